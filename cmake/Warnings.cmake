@@ -1,0 +1,12 @@
+# Every target of ours links this: warnings are errors in our own code.
+add_library(siege_warnings INTERFACE)
+target_compile_options(siege_warnings INTERFACE -Wall -Wextra -Werror)
+
+# One library target per folder; sources are the folder's own .cpp files.
+function(siege_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE siege_warnings)
+endfunction()
