@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/Errors.h"
+
+namespace Platform {
+
+template <class Signature>
+class Delegate;
+
+// A callback that is a receiver pointer plus a function, small enough to copy by value and
+// comparable by identity: two delegates are equal when they call the same function on the
+// same receiver. It never allocates and never owns the receiver.
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+public:
+    using FunctionPointer = R (*)(Args...);
+
+    Delegate() = default;
+
+    // Binds a free function or a captureless lambda chosen at run time; its identity is the
+    // pointer, so binding the same function twice compares equal.
+    explicit Delegate(FunctionPointer function) : function_(function), stub_(&CallPointer) {
+        if (function == nullptr) {
+            throw ArgumentNullException("function");
+        }
+    }
+
+    // Binds a member function (const ones too) of `receiver`; the receiver must outlive
+    // every call.
+    template <auto F, class C>
+    requires std::is_invocable_r_v<R, decltype(F), C*, Args...>
+    static Delegate Bind(C* receiver) {
+        if (receiver == nullptr) {
+            throw ArgumentNullException("receiver");
+        }
+        Delegate delegate;
+        delegate.receiver_ = const_cast<void*>(static_cast<const void*>(receiver));
+        // Bound through a const or a mutable pointer, it is the same callback.
+        delegate.stub_ = &CallMember<F, std::remove_const_t<C>>;
+        return delegate;
+    }
+
+    // Binds a free or static function known at compile time.
+    template <auto F>
+    requires std::is_invocable_r_v<R, decltype(F), Args...>
+    static Delegate Bind() {
+        Delegate delegate;
+        delegate.stub_ = &CallFree<F>;
+        return delegate;
+    }
+
+    explicit operator bool() const { return stub_ != nullptr; }
+
+    R operator()(Args... args) const { return stub_(*this, std::forward<Args>(args)...); }
+
+    bool operator==(const Delegate& other) const {
+        if (stub_ != other.stub_) {
+            return false;
+        }
+        return stub_ == &CallPointer ? function_ == other.function_ : receiver_ == other.receiver_;
+    }
+
+private:
+    using Stub = R (*)(const Delegate&, Args&&...);
+
+    template <auto F, class C>
+    static R CallMember(const Delegate& self, Args&&... args) {
+        return static_cast<R>(
+            std::invoke(F, static_cast<C*>(self.receiver_), std::forward<Args>(args)...));
+    }
+
+    template <auto F>
+    static R CallFree(const Delegate&, Args&&... args) {
+        return static_cast<R>(std::invoke(F, std::forward<Args>(args)...));
+    }
+
+    static R CallPointer(const Delegate& self, Args&&... args) {
+        return self.function_(std::forward<Args>(args)...);
+    }
+
+    // Which member is live follows from the stub: CallPointer reads function_, the rest
+    // receiver_.
+    union {
+        void* receiver_ = nullptr;
+        FunctionPointer function_;
+    };
+    Stub stub_ = nullptr;
+};
+
+}  // namespace Platform

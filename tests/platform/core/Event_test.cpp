@@ -1,0 +1,233 @@
+#include "platform/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+// Records every call with its receiver's tag, so tests can read order and identity together.
+struct Recorder {
+    std::vector<std::string>* calls;
+    std::string tag;
+
+    void OnValue(int value) { calls->push_back(tag + std::to_string(value)); }
+    void OnValueConst(int value) const { calls->push_back(tag + "c" + std::to_string(value)); }
+    bool IsPositive(int value) const { return value > 0; }
+};
+
+int lastFreeValue = 0;
+void StoreFreeValue(int value) {
+    lastFreeValue = value;
+}
+void OtherFreeFunction(int) {}
+
+using IntEvent = Event<int>;
+using Handler = IntEvent::Handler;
+
+TEST(DelegateTest, EqualWhenReceiverAndFunctionMatch) {
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
+
+    EXPECT_EQ(aValue, Handler::Bind<&Recorder::OnValue>(&a));
+    EXPECT_NE(aValue, Handler::Bind<&Recorder::OnValue>(&b));
+    EXPECT_NE(aValue, Handler::Bind<&Recorder::OnValueConst>(&a));
+    EXPECT_EQ(Handler::Bind<&StoreFreeValue>(), Handler::Bind<&StoreFreeValue>());
+    EXPECT_NE(Handler::Bind<&StoreFreeValue>(), Handler::Bind<&OtherFreeFunction>());
+    EXPECT_EQ(Handler(&StoreFreeValue), Handler(&StoreFreeValue));
+    EXPECT_NE(Handler(&StoreFreeValue), Handler(&OtherFreeFunction));
+    // A run-time pointer and a compile-time binding of the same function are different callbacks.
+    EXPECT_NE(Handler(&StoreFreeValue), Handler::Bind<&StoreFreeValue>());
+}
+
+TEST(DelegateTest, CallsConstMembersFreeFunctionsLambdasAndReturnsValues) {
+    std::vector<std::string> calls;
+    const Recorder constant{&calls, "k"};
+    Handler::Bind<&Recorder::OnValueConst> (&constant)(4);
+    EXPECT_EQ(calls, std::vector<std::string>{"kc4"});
+
+    // Bound through a const or a mutable pointer, it is the same callback.
+    Recorder mutableRecorder{&calls, "m"};
+    const Recorder* constView = &mutableRecorder;
+    EXPECT_EQ(Handler::Bind<&Recorder::OnValueConst>(&mutableRecorder),
+              Handler::Bind<&Recorder::OnValueConst>(constView));
+
+    Handler::Bind<&StoreFreeValue>()(7);
+    EXPECT_EQ(lastFreeValue, 7);
+    Handler([](int value) { lastFreeValue = value * 2; })(5);
+    EXPECT_EQ(lastFreeValue, 10);
+
+    const auto isPositive = Delegate<bool(int)>::Bind<&Recorder::IsPositive>(&constant);
+    EXPECT_TRUE(isPositive(3));
+    EXPECT_FALSE(isPositive(-3));
+}
+
+TEST(DelegateTest, RejectsNullTargets) {
+    Recorder* none = nullptr;
+    EXPECT_THROW(Handler::Bind<&Recorder::OnValue>(none), ArgumentNullException);
+    EXPECT_THROW(Handler(static_cast<Handler::FunctionPointer>(nullptr)), ArgumentNullException);
+    IntEvent event;
+    EXPECT_THROW(event.Add(Handler()), ArgumentNullException);
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(EventTest, CallsSubscribersInOrderAndOnlyWhenSubscribed) {
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    IntEvent event;
+    event.Invoke(0);
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_EQ(event.Count(), 0u);
+
+    event.Add<&Recorder::OnValue>(&b);
+    event += Handler::Bind<&Recorder::OnValue>(&a);
+    event.Add<&Recorder::OnValueConst>(&b);
+    event.Invoke(1);
+
+    EXPECT_TRUE(event.HasSubscribers());
+    EXPECT_EQ(event.Count(), 3u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b1", "a1", "bc1"}));
+
+    event.Clear();
+    event.Invoke(2);
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(EventTest, PassesReferencesAsDeclared) {
+    static const std::string* seen = nullptr;
+    Event<const std::string&, std::string&> event;
+    event.Add(Delegate<void(const std::string&, std::string&)>(
+        [](const std::string& from, std::string& to) {
+            seen = &from;
+            to = from + "!";
+        }));
+    const std::string input = "in";
+    std::string output;
+
+    event.Invoke(input, output);
+
+    EXPECT_EQ(seen, &input);
+    EXPECT_EQ(output, "in!");
+}
+
+TEST(EventTest, AddedTwiceRunsTwiceAndRemoveTakesOneAtATime) {
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    IntEvent event;
+    const auto handler = Handler::Bind<&Recorder::OnValue>(&a);
+    event += handler;
+    event += handler;
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a1"}));
+
+    event -= handler;
+    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_TRUE(event.Remove<&Recorder::OnValue>(&a));
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_FALSE(event.Remove(handler));
+    EXPECT_FALSE(event.RemoveFirst(handler));
+}
+
+TEST(EventTest, RemovePicksLatestOccurrenceAndRemoveFirstTheEarliest) {
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
+    const auto bValue = Handler::Bind<&Recorder::OnValue>(&b);
+
+    struct Case {
+        bool first;
+        std::vector<std::string> expected;
+    };
+    // Subscribed as a, b, a: which a goes shows in where it still runs relative to b.
+    for (const Case& c : {Case{false, {"a1", "b1"}}, Case{true, {"b1", "a1"}}}) {
+        calls.clear();
+        IntEvent event;
+        event += aValue;
+        event += bValue;
+        event += aValue;
+        EXPECT_TRUE(c.first ? event.RemoveFirst(aValue) : event.Remove(aValue));
+        EXPECT_FALSE(c.first ? event.RemoveFirst(Handler(&StoreFreeValue))
+                             : event.Remove(Handler(&StoreFreeValue)));
+        event.Invoke(1);
+        EXPECT_EQ(calls, c.expected) << (c.first ? "RemoveFirst" : "Remove");
+    }
+}
+
+// Changes the event it listens to while being raised.
+struct Mutator {
+    IntEvent* event;
+    std::vector<std::string>* calls;
+    Recorder* late;
+
+    void AddLate(int value) {
+        calls->push_back("add" + std::to_string(value));
+        event->Add<&Recorder::OnValue>(late);
+    }
+    void RemoveLate(int value) {
+        calls->push_back("remove" + std::to_string(value));
+        event->Remove<&Recorder::OnValue>(late);
+    }
+    void ReraiseOnce(int value) {
+        calls->push_back("outer" + std::to_string(value));
+        if (value == 1) {
+            event->Invoke(2);
+        }
+    }
+};
+
+TEST(EventTest, DispatchUsesTheListAsItWasWhenItBegan) {
+    std::vector<std::string> calls;
+    Recorder late{&calls, "late"};
+    IntEvent event;
+    Mutator mutator{&event, &calls, &late};
+
+    event.Add<&Mutator::AddLate>(&mutator);
+    event.Invoke(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"add1"});
+
+    event.Clear();
+    calls.clear();
+    event.Add<&Mutator::RemoveLate>(&mutator);
+    event.Add<&Recorder::OnValue>(&late);
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"remove1", "late1", "remove2"}));
+}
+
+TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
+    std::vector<std::string> calls;
+    Recorder after{&calls, "after"};
+    IntEvent event;
+    Mutator mutator{&event, &calls, &after};
+    event.Add<&Mutator::ReraiseOnce>(&mutator);
+    event.Add<&Recorder::OnValue>(&after);
+
+    event.Invoke(1);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
+}
+
+TEST(EventTest, ThrowingSubscriberStopsTheDispatchAndReachesTheCaller) {
+    std::vector<std::string> calls;
+    Recorder before{&calls, "before"};
+    Recorder after{&calls, "after"};
+    IntEvent event;
+    event.Add<&Recorder::OnValue>(&before);
+    event += Handler([](int) { throw std::runtime_error("subscriber failed"); });
+    event.Add<&Recorder::OnValue>(&after);
+
+    EXPECT_THROW(event.Invoke(1), std::runtime_error);
+    EXPECT_EQ(calls, std::vector<std::string>{"before1"});
+    EXPECT_EQ(event.Count(), 3u);
+}
+
+}  // namespace
+}  // namespace Platform
