@@ -1,0 +1,397 @@
+#include "platform/scene/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneComponent.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TimeState.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+namespace {
+
+struct State {
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    // Created components in creation order; destroyed ones leave a hole until compaction.
+    std::vector<SceneComponent*> live;
+    std::vector<SceneComponent*> pendingStarts;
+    std::vector<Ref<SceneObject>> destroyObjects;
+    std::vector<Ref<SceneComponent>> destroyComponents;
+    size_t holes = 0;
+    int dispatchDepth = 0;
+    bool flushing = false;
+};
+
+State& St() {
+    static State state;
+    return state;
+}
+
+template <class Hook>
+void Call(SceneComponent& component, Hook hook, const char* name) {
+    Lifecycle::DispatchScope scope;
+    try {
+        hook(component);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string(name) + " of '" + component.GetSceneObject().Name() +
+                     "' failed: " + e.what());
+    }
+}
+
+bool ShouldDefer() { return TimeState::Get().inFrame || St().dispatchDepth > 0; }
+
+void ForgetComponent(SceneComponent& component, uint32_t liveIndex, bool created) {
+    State& s = St();
+    if (created && liveIndex < s.live.size() && s.live[liveIndex] == &component) {
+        s.live[liveIndex] = nullptr;
+        ++s.holes;
+    }
+    std::replace(s.pendingStarts.begin(), s.pendingStarts.end(), &component,
+                 static_cast<SceneComponent*>(nullptr));
+}
+
+void RemoveRoot(SceneObject& root, Scene& scene) {
+    auto& roots = scene.roots_;
+    roots.erase(std::find(roots.begin(), roots.end(), &root));
+}
+
+}  // namespace
+
+Lifecycle::DispatchScope::DispatchScope() { ++St().dispatchDepth; }
+
+Lifecycle::DispatchScope::~DispatchScope() {
+    State& s = St();
+    if (--s.dispatchDepth == 0 && !TimeState::Get().inFrame) {
+        FlushDestroyed();
+    }
+}
+
+SceneObject& Lifecycle::NewObject(Scene& scene) {
+    State& s = St();
+    auto object = std::unique_ptr<SceneObject>(new SceneObject("", scene));
+    object->storeIndex_ = static_cast<uint32_t>(s.objects.size());
+    SceneObject& ref = *object;
+    s.objects.push_back(std::move(object));
+    ref.scene_ = &scene;
+    scene.roots_.push_back(&ref);
+    return ref;
+}
+
+void Lifecycle::RefreshComponent(SceneComponent& c) {
+    State& s = St();
+    SceneObject& object = *c.owner_;
+    if (c.destroying_) {
+        return;
+    }
+    if (!c.created_ && object.activeInHierarchy_) {
+        c.created_ = true;
+        c.liveIndex_ = static_cast<uint32_t>(s.live.size());
+        // The transform has no hooks; keeping it off the update list keeps frames cheap.
+        if (dynamic_cast<Transform*>(&c) == nullptr) {
+            s.live.push_back(&c);
+        }
+        Call(c, [](SceneComponent& x) { x.Awake(); }, "Awake");
+    }
+    const bool shouldBeEnabled =
+        c.created_ && c.enabled_ && object.activeInHierarchy_ && !c.destroying_;
+    if (shouldBeEnabled && !c.enableDelivered_) {
+        c.enableDelivered_ = true;
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            s.pendingStarts.push_back(&c);
+        }
+        Call(c, [](SceneComponent& x) { x.OnEnable(); }, "OnEnable");
+    } else if (!shouldBeEnabled && c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        Call(c, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+    }
+}
+
+void Lifecycle::RefreshActivity(SceneObject& object) {
+    const Transform* parent = object.transform_->parent_;
+    const Scene* scene = object.GetScene();
+    const bool parentActive = parent != nullptr
+                                  ? parent->GetSceneObject().activeInHierarchy_
+                                  : scene != nullptr && scene->loaded_ && !scene->unloading_;
+    const bool active = object.activeSelf_ && parentActive && !object.destroying_;
+    const bool wasActive = object.activeInHierarchy_;
+    object.activeInHierarchy_ = active;
+    if (wasActive && !active) {
+        RoutineScheduler::StopAllOf(object);
+    }
+    // Hooks may add or remove components and children; indices are re-checked every step.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        RefreshComponent(*object.components_[i]);
+    }
+    const Transform& t = *object.transform_;
+    for (size_t i = 0; i < t.children_.size(); ++i) {
+        RefreshActivity(t.children_[i]->GetSceneObject());
+    }
+}
+
+void Lifecycle::Reparent(SceneObject& object, Transform* parent) {
+    Transform& t = *object.transform_;
+    if (t.parent_ == nullptr) {
+        if (object.scene_ != nullptr) {
+            RemoveRoot(object, *object.scene_);
+        }
+    } else {
+        t.DetachFromParent();
+    }
+    if (parent != nullptr) {
+        object.scene_ = nullptr;
+        t.parent_ = parent;
+        parent->children_.push_back(&t);
+    } else {
+        // A detached child becomes a root of the scene it was in.
+        Scene* scene = object.GetScene();
+        object.scene_ = scene;
+        scene->roots_.push_back(&object);
+    }
+}
+
+Scene* SceneObject::GetScene() const {
+    const Transform* t = transform_;
+    while (t->parent_ != nullptr) {
+        t = t->parent_;
+    }
+    return t->GetSceneObject().scene_;
+}
+
+void Lifecycle::MoveRootToScene(SceneObject& root, Scene& scene) {
+    if (root.scene_ == &scene) {
+        return;
+    }
+    RemoveRoot(root, *root.scene_);
+    root.scene_ = &scene;
+    scene.roots_.push_back(&root);
+    RefreshActivity(root);
+}
+
+size_t Lifecycle::RootIndex(const SceneObject& root) {
+    const auto& roots = root.scene_->roots_;
+    return static_cast<size_t>(std::find(roots.begin(), roots.end(), &root) - roots.begin());
+}
+
+void Lifecycle::RequestDestroy(SceneObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    if (ShouldDefer()) {
+        if (!object.destroyRequested_) {
+            object.destroyRequested_ = true;
+            St().destroyObjects.emplace_back(&object);
+        }
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Lifecycle::RequestDestroy(SceneComponent& component) {
+    if (component.destroying_) {
+        return;
+    }
+    if (ShouldDefer()) {
+        if (!component.destroyRequested_) {
+            component.destroyRequested_ = true;
+            St().destroyComponents.emplace_back(&component);
+        }
+        return;
+    }
+    DestroyComponentNow(component);
+}
+
+void Lifecycle::DestroyComponentNow(SceneComponent& component) {
+    if (component.destroying_) {
+        return;
+    }
+    DispatchScope scope;
+    SceneObject& object = *component.owner_;
+    component.destroying_ = true;
+    RoutineScheduler::StopAllOf(component);
+    if (component.enableDelivered_) {
+        component.enableDelivered_ = false;
+        Call(component, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+    }
+    if (component.created_) {
+        Call(component, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+    }
+    ForgetComponent(component, component.liveIndex_, component.created_);
+    auto& list = object.components_;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const auto& p) { return p.get() == &component; });
+    // Freed when this scope ends, after the list no longer names it.
+    std::unique_ptr<SceneComponent> owned = std::move(*it);
+    list.erase(it);
+}
+
+namespace {
+
+void MarkDestroying(SceneObject& object, std::vector<SceneObject*>& subtree) {
+    subtree.push_back(&object);
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        MarkDestroying(t.GetChild(i).GetSceneObject(), subtree);
+    }
+}
+
+}  // namespace
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    DispatchScope scope;
+    State& s = St();
+    object.destroying_ = true;
+    // Disabling first: every enabled component hears OnDisable before any OnDestroy.
+    RefreshActivity(object);
+    std::vector<SceneObject*> subtree;
+    MarkDestroying(object, subtree);
+    for (SceneObject* o : subtree) {
+        o->destroying_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            SceneComponent& c = *o->components_[i];
+            c.destroying_ = true;
+            if (c.created_) {
+                Call(c, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+            }
+        }
+    }
+    // Hooks may have added children under the dying tree; they go with it.
+    subtree.clear();
+    MarkDestroying(object, subtree);
+    Transform& t = *object.transform_;
+    if (t.parent_ != nullptr) {
+        t.DetachFromParent();
+    } else if (object.scene_ != nullptr) {
+        RemoveRoot(object, *object.scene_);
+        object.scene_ = nullptr;
+    }
+    for (SceneObject* o : subtree) {
+        for (const auto& c : o->components_) {
+            ForgetComponent(*c, c->liveIndex_, c->created_);
+        }
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = *it;
+        const uint32_t index = o->storeIndex_;
+        // Swap-remove from the store keeps removal O(1).
+        std::unique_ptr<SceneObject> owned = std::move(s.objects[index]);
+        if (index + 1 != s.objects.size()) {
+            s.objects[index] = std::move(s.objects.back());
+            s.objects[index]->storeIndex_ = index;
+        }
+        s.objects.pop_back();
+    }
+}
+
+void Lifecycle::Discard(SceneObject& object) {
+    object.destroying_ = true;
+    DestroyNow(object);
+}
+
+void Lifecycle::FlushDestroyed() {
+    State& s = St();
+    if (s.flushing) {
+        return;
+    }
+    s.flushing = true;
+    // Destruction hooks may ask for more destruction; keep going until both queues are dry.
+    while (!s.destroyObjects.empty() || !s.destroyComponents.empty()) {
+        for (size_t i = 0; i < s.destroyComponents.size(); ++i) {
+            if (SceneComponent* c = s.destroyComponents[i].Get()) {
+                DestroyComponentNow(*c);
+            }
+        }
+        s.destroyComponents.clear();
+        for (size_t i = 0; i < s.destroyObjects.size(); ++i) {
+            if (SceneObject* o = s.destroyObjects[i].Get()) {
+                DestroyNow(*o);
+            }
+        }
+        s.destroyObjects.clear();
+    }
+    if (s.holes > 0 && s.dispatchDepth == 0) {
+        std::erase(s.live, nullptr);
+        for (size_t i = 0; i < s.live.size(); ++i) {
+            s.live[i]->liveIndex_ = static_cast<uint32_t>(i);
+        }
+        s.holes = 0;
+    }
+    s.flushing = false;
+}
+
+}  // namespace Platform
+
+namespace Platform {
+namespace {
+
+template <class Hook>
+void RunUpdatePhase(Hook hook, const char* name) {
+    State& s = St();
+    // Components created during the phase wait for their start; the size is taken once.
+    const size_t count = s.live.size();
+    for (size_t i = 0; i < count; ++i) {
+        SceneComponent* c = s.live[i];
+        if (c != nullptr && c->IsActiveAndEnabled() && c->HasStarted()) {
+            Call(*c, hook, name);
+        }
+    }
+}
+
+}  // namespace
+
+void Lifecycle::RunStarts() {
+    State& s = St();
+    // Components enabled by a Start join this same pass, so the size is read every step.
+    for (size_t i = 0; i < s.pendingStarts.size(); ++i) {
+        SceneComponent* c = s.pendingStarts[i];
+        if (c == nullptr) {
+            continue;
+        }
+        c->startQueued_ = false;
+        if (!c->started_ && c->enableDelivered_) {
+            c->started_ = true;
+            Call(*c, [](SceneComponent& x) { x.Start(); }, "Start");
+        }
+    }
+    s.pendingStarts.clear();
+}
+
+void Lifecycle::RunFixedUpdates() {
+    RunUpdatePhase([](SceneComponent& x) { x.FixedUpdate(); }, "FixedUpdate");
+}
+
+void Lifecycle::RunUpdates() {
+    RunUpdatePhase([](SceneComponent& x) { x.Update(); }, "Update");
+}
+
+void Lifecycle::RunLateUpdates() {
+    RunUpdatePhase([](SceneComponent& x) { x.LateUpdate(); }, "LateUpdate");
+}
+
+size_t Lifecycle::LiveObjectCount() { return St().objects.size(); }
+
+void Lifecycle::DestroyAll() {
+    State& s = St();
+    while (!s.objects.empty()) {
+        SceneObject& last = *s.objects.back();
+        DestroyNow(last.GetTransform().Root().GetSceneObject());
+    }
+    s.destroyObjects.clear();
+    s.destroyComponents.clear();
+    s.live.clear();
+    s.pendingStarts.clear();
+    s.holes = 0;
+}
+
+}  // namespace Platform

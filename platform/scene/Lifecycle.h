@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Platform {
+
+class Scene;
+class SceneComponent;
+class SceneObject;
+class Transform;
+
+// The machinery behind the component hooks: ownership of every scene object, the update list
+// in creation order, pending starts, activity cascades and deferred destruction.
+class Lifecycle {
+public:
+    static SceneObject& NewObject(Scene& scene);
+
+    // Brings every component of the object and its descendants to the state its flags ask for:
+    // creation on first activity, then enable or disable, at once, in hierarchy order.
+    static void RefreshActivity(SceneObject& object);
+    static void RefreshComponent(SceneComponent& component);
+
+    static void Reparent(SceneObject& object, Transform* parent);
+    static void MoveRootToScene(SceneObject& root, Scene& scene);
+    static size_t RootIndex(const SceneObject& root);
+
+    // Inside a frame or a hook, destruction waits for a safe point; otherwise it runs now.
+    static void RequestDestroy(SceneObject& object);
+    static void RequestDestroy(SceneComponent& component);
+    static void DestroyNow(SceneObject& object);
+    static void DestroyComponentNow(SceneComponent& component);
+    // Drops an inert object tree without running any hook (a failed load).
+    static void Discard(SceneObject& object);
+    static void FlushDestroyed();
+
+    // Frame phases.
+    static void RunStarts();
+    static void RunFixedUpdates();
+    static void RunUpdates();
+    static void RunLateUpdates();
+
+    static size_t LiveObjectCount();
+    static void DestroyAll();
+
+    // Counts nested hook calls; destruction requested inside one is deferred.
+    class DispatchScope {
+    public:
+        DispatchScope();
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+    };
+};
+
+}  // namespace Platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Object.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/scene/Routine.h"
+
+namespace Platform {
+
+class SceneObject;
+class Transform;
+
+// Base of every per-object component. The platform calls the hooks below at fixed moments:
+//   Awake        on creation: when added to an object active in the hierarchy, otherwise at the
+//                object's first activation; loaded and cloned trees run it after the whole tree
+//                exists, object by object in hierarchy order, each component followed by its
+//                OnEnable.
+//   OnEnable /   whenever the component's effective activity (its own flag and its object's
+//   OnDisable    activity in the hierarchy) changes, at once.
+//   Start        once, at the start of the next frame's update phase, if enabled by then.
+//   FixedUpdate  each physics step; Update each frame; LateUpdate after each frame's updates;
+//                only for started, enabled components of active objects, in creation order.
+//   OnDestroy    when the destruction of the component or its object runs, after OnDisable.
+// A hook that throws is logged and does not stop the frame.
+class SceneComponent : public Object {
+public:
+    VORK_REFLECT_OBJECT(SceneComponent, ::Platform::Object)
+
+    SceneComponent() = default;
+
+    SceneObject& GetSceneObject() const { return *owner_; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    void Enabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool IsActiveAndEnabled() const { return enableDelivered_; }
+    bool HasStarted() const { return started_; }
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine's first step now; it stops when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Lifecycle;
+    friend class SceneObject;
+    friend class RoutineScheduler;
+
+    SceneObject* owner_ = nullptr;
+    uint32_t liveIndex_ = 0;
+    uint32_t runningRoutines_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enableDelivered_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyRequested_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace Platform
+
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+template <class T>
+T* SceneComponent::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+}  // namespace Platform

@@ -1,0 +1,144 @@
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/RoutineScheduler.h"
+
+namespace Platform {
+namespace {
+
+struct Scenes {
+    std::vector<std::unique_ptr<Scene>> all;
+    Scene* active = nullptr;
+    Scene* persistent = nullptr;
+};
+
+Scenes& Sc() {
+    static Scenes scenes;
+    return scenes;
+}
+
+void Forget(Scene& scene) {
+    Scenes& s = Sc();
+    if (s.active == &scene) {
+        s.active = nullptr;
+    }
+    std::erase_if(s.all, [&](const auto& p) { return p.get() == &scene; });
+}
+
+}  // namespace
+
+Scene& SceneManager::ActiveScene() {
+    Scenes& s = Sc();
+    if (s.active == nullptr) {
+        // The first loaded, non-persistent scene takes over; failing that, a fresh one.
+        for (const auto& scene : s.all) {
+            if (scene->IsLoaded() && !scene->IsPersistent() && !scene->unloading_) {
+                s.active = scene.get();
+                return *s.active;
+            }
+        }
+        s.active = &CreateScene("Untitled");
+    }
+    return *s.active;
+}
+
+void SceneManager::SetActiveScene(Scene& scene) { Sc().active = &scene; }
+
+Scene& SceneManager::PersistentScene() {
+    Scenes& s = Sc();
+    if (s.persistent == nullptr) {
+        s.all.push_back(std::make_unique<Scene>("SurviveLoads", "", true, true));
+        s.persistent = s.all.back().get();
+    }
+    return *s.persistent;
+}
+
+Scene& SceneManager::CreateScene(std::string name, std::string path, bool loaded) {
+    Scenes& s = Sc();
+    s.all.push_back(std::make_unique<Scene>(std::move(name), std::move(path), loaded, false));
+    return *s.all.back();
+}
+
+void SceneManager::MarkLoaded(Scene& scene) {
+    if (scene.loaded_) {
+        return;
+    }
+    scene.loaded_ = true;
+    Lifecycle::DispatchScope scope;
+    for (size_t i = 0; i < scene.roots_.size(); ++i) {
+        Lifecycle::RefreshActivity(*scene.roots_[i]);
+    }
+}
+
+void SceneManager::Unload(Scene& scene) {
+    if (&scene == Sc().persistent) {
+        Log::Warning("The persistent scene cannot be unloaded");
+        return;
+    }
+    scene.unloading_ = true;
+    {
+        Lifecycle::DispatchScope scope;
+        // Copy: destruction edits the root list.
+        const std::vector<SceneObject*> roots = scene.roots_;
+        for (SceneObject* root : roots) {
+            Lifecycle::RequestDestroy(*root);
+        }
+    }
+    // Inside a frame the objects die at its end and the scene is collected then.
+    CollectUnloaded();
+}
+
+void SceneManager::CollectUnloaded() {
+    std::vector<Scene*> empty;
+    for (const auto& scene : Sc().all) {
+        if (scene->unloading_ && scene->roots_.empty()) {
+            empty.push_back(scene.get());
+        }
+    }
+    for (Scene* scene : empty) {
+        Forget(*scene);
+    }
+}
+
+void SceneManager::UnloadAllButPersistent() {
+    std::vector<Scene*> loaded;
+    for (const auto& scene : Sc().all) {
+        if (scene->IsLoaded() && !scene->IsPersistent()) {
+            loaded.push_back(scene.get());
+        }
+    }
+    for (Scene* scene : loaded) {
+        Unload(*scene);
+    }
+}
+
+size_t SceneManager::SceneCount() { return Sc().all.size(); }
+
+Scene& SceneManager::SceneAt(size_t index) { return *Sc().all[index]; }
+
+void SceneManager::MarkToSurviveLoads(SceneObject& root) {
+    if (root.GetTransform().Parent() != nullptr) {
+        Log::Warning("Only root objects survive scene loads; '" + root.Name() + "' has a parent");
+        return;
+    }
+    Lifecycle::MoveRootToScene(root, PersistentScene());
+}
+
+SceneComponent* SceneManager::FindFirstComponent(const TypeInfo& type) {
+    return FindFirst([&](const SceneComponent& c) { return c.GetType().Is(type); });
+}
+
+void SceneManager::Reset() {
+    RoutineScheduler::Reset();
+    Lifecycle::DestroyAll();
+    Scenes& s = Sc();
+    s.all.clear();
+    s.active = nullptr;
+    s.persistent = nullptr;
+}
+
+}  // namespace Platform

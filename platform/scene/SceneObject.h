@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/reflection/Reflect.h"
+
+namespace Platform {
+
+class Scene;
+class SceneComponent;
+class Transform;
+
+// An object of a scene: a name, its own active flag, a layer, a Transform and further
+// components in order. Created through Create; owned by the platform until destroyed.
+class SceneObject final : public Object {
+public:
+    VORK_REFLECT_OBJECT(SceneObject, ::Platform::Object)
+
+    static constexpr int32_t kLayerCount = 32;
+
+    // A new active root object in the active scene.
+    static SceneObject& Create(std::string name = "New Object");
+    // A new active root object in the given scene.
+    static SceneObject& Create(std::string name, Scene& scene);
+
+    ~SceneObject() override;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int32_t Layer() const { return layer_; }
+    void Layer(int32_t layer);
+
+    Transform& GetTransform() const { return *transform_; }
+    // The scene of the object's root; nullptr only while the object is being torn down.
+    Scene* GetScene() const;
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    template <class T>
+    T& AddComponent();
+    SceneComponent& AddComponent(const TypeInfo& type);
+
+    template <class T>
+    T* GetComponent() const;
+    SceneComponent* GetComponent(const TypeInfo& type) const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const;
+    // This object first, then its descendants depth first.
+    template <class T>
+    T* GetComponentInChildren() const;
+
+    size_t ComponentCount() const { return components_.size(); }
+    SceneComponent& ComponentAt(size_t index) const { return *components_[index]; }
+
+private:
+    friend class Lifecycle;
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+
+    SceneObject(std::string name, Scene& scene);
+    SceneComponent& Attach(std::unique_ptr<SceneComponent> component);
+
+    std::vector<std::unique_ptr<SceneComponent>> components_;
+    Transform* transform_ = nullptr;
+    // Set on roots only; children belong to their root's scene.
+    Scene* scene_ = nullptr;
+    uint32_t storeIndex_ = 0;
+    int32_t layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyRequested_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace Platform
+
+#include "platform/scene/SceneObject.inl"

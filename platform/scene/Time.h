@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+// Frame timing as the components see it. Values change only between phases of a frame.
+class Time {
+public:
+    // Scaled frame step in seconds; during a physics step, the physics step length.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    // Physics step length in seconds; 0.02 unless set.
+    static float FixedDeltaTime();
+    static void FixedDeltaTime(float seconds);
+    static float TimeScale();
+    static void TimeScale(float scale);
+    // Scaled seconds since the run began.
+    static float Now();
+    static double NowPrecise();
+    static float UnscaledNow();
+    static int32_t FrameCount();
+    // Frames per second the real-time driver aims at; -1 is the platform default.
+    static int32_t TargetFrameRate();
+    static void TargetFrameRate(int32_t framesPerSecond);
+    // Longest scaled step one frame may take, so a slow frame does not spiral.
+    static float MaximumDeltaTime();
+    static void MaximumDeltaTime(float seconds);
+    static bool InFixedStep();
+
+    static constexpr float kDefaultFixedDeltaTime = 0.02F;
+    static constexpr float kDefaultMaximumDeltaTime = 1.0F / 3.0F;
+    static constexpr int32_t kPlatformDefaultFrameRate = -1;
+
+private:
+    friend class FrameLoop;
+    static void Reset();
+};
+
+}  // namespace Platform
