@@ -12,8 +12,6 @@ namespace Platform {
 // checks the generation, so a Ref never dangles.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an Object type");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer on purpose
@@ -25,6 +23,8 @@ public:
     Ref(const Ref<U>& other) : handle_(other.Handle()) {}  // NOLINT
 
     T* Get() const {
+        // Checked here rather than on the class, so a type can hold a Ref to itself.
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an Object type");
         Object* object = ObjectTable::Resolve(handle_);
         return object != nullptr ? static_cast<T*>(object) : nullptr;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 

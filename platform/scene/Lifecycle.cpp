@@ -58,12 +58,12 @@ void ForgetComponent(SceneComponent& component, uint32_t liveIndex, bool created
                  static_cast<SceneComponent*>(nullptr));
 }
 
-void RemoveRoot(SceneObject& root, Scene& scene) {
+}  // namespace
+
+void Lifecycle::RemoveRoot(SceneObject& root, Scene& scene) {
     auto& roots = scene.roots_;
     roots.erase(std::find(roots.begin(), roots.end(), &root));
 }
-
-}  // namespace
 
 Lifecycle::DispatchScope::DispatchScope() { ++St().dispatchDepth; }
 
@@ -86,6 +86,8 @@ SceneObject& Lifecycle::NewObject(Scene& scene) {
 }
 
 void Lifecycle::RefreshComponent(SceneComponent& c) {
+    // Destruction asked for by these hooks waits until the whole cascade is done.
+    DispatchScope scope;
     State& s = St();
     SceneObject& object = *c.owner_;
     if (c.destroying_) {
@@ -115,26 +117,40 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
     }
 }
 
-void Lifecycle::RefreshActivity(SceneObject& object) {
+void Lifecycle::UpdateActivityFlags(SceneObject& object) {
     const Transform* parent = object.transform_->parent_;
     const Scene* scene = object.GetScene();
     const bool parentActive = parent != nullptr
                                   ? parent->GetSceneObject().activeInHierarchy_
-                                  : scene != nullptr && scene->loaded_ && !scene->unloading_;
+                                  : scene != nullptr && scene->IsLoaded();
     const bool active = object.activeSelf_ && parentActive && !object.destroying_;
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
     if (wasActive && !active) {
         RoutineScheduler::StopAllOf(object);
     }
+    const Transform& t = *object.transform_;
+    for (size_t i = 0; i < t.children_.size(); ++i) {
+        UpdateActivityFlags(t.children_[i]->GetSceneObject());
+    }
+}
+
+void Lifecycle::DeliverHooks(SceneObject& object) {
     // Hooks may add or remove components and children; indices are re-checked every step.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         RefreshComponent(*object.components_[i]);
     }
     const Transform& t = *object.transform_;
     for (size_t i = 0; i < t.children_.size(); ++i) {
-        RefreshActivity(t.children_[i]->GetSceneObject());
+        DeliverHooks(t.children_[i]->GetSceneObject());
     }
+}
+
+void Lifecycle::RefreshActivity(SceneObject& object) {
+    DispatchScope scope;
+    // The whole tree changes activity first, so that hooks see their siblings as they are.
+    UpdateActivityFlags(object);
+    DeliverHooks(object);
 }
 
 void Lifecycle::Reparent(SceneObject& object, Transform* parent) {

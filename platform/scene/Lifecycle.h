@@ -19,6 +19,9 @@ public:
     // creation on first activity, then enable or disable, at once, in hierarchy order.
     static void RefreshActivity(SceneObject& object);
     static void RefreshComponent(SceneComponent& component);
+    // The two halves of RefreshActivity, for callers that change several trees at once.
+    static void UpdateActivityFlags(SceneObject& object);
+    static void DeliverHooks(SceneObject& object);
 
     static void Reparent(SceneObject& object, Transform* parent);
     static void MoveRootToScene(SceneObject& root, Scene& scene);
@@ -42,6 +45,10 @@ public:
     static size_t LiveObjectCount();
     static void DestroyAll();
 
+private:
+    static void RemoveRoot(SceneObject& root, Scene& scene);
+
+public:
     // Counts nested hook calls; destruction requested inside one is deferred.
     class DispatchScope {
     public:

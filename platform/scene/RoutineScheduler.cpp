@@ -50,7 +50,16 @@ bool Valid(const Entry& e) {
            s.records[e.index].coroutine;
 }
 
-void Free(uint32_t index) {
+void Enqueue(std::vector<Entry>& queue, uint32_t index, WaitKind kind) {
+    Record& r = S().records[index];
+    r.wait = kind;
+    r.waitFrame = TimeState::Get().frameCount;
+    queue.push_back({index, r.generation});
+}
+
+}  // namespace
+
+void RoutineScheduler::Free(uint32_t index) {
     Scheduler& s = S();
     Record& r = s.records[index];
     if (r.coroutine) {
@@ -59,12 +68,15 @@ void Free(uint32_t index) {
     if (r.owner != nullptr) {
         --r.owner->runningRoutines_;
     }
-    r = Record{.generation = r.generation + 1, .nextFree = s.firstFree};
+    const uint32_t generation = r.generation + 1;
+    r = Record{};
+    r.generation = generation;
+    r.nextFree = s.firstFree;
     s.firstFree = index;
     --s.live;
 }
 
-void Resume(uint32_t index) {
+void RoutineScheduler::Resume(uint32_t index) {
     Scheduler& s = S();
     s.records[index].wait = WaitKind::None;
     s.records[index].running = true;
@@ -88,15 +100,6 @@ void Resume(uint32_t index) {
         Free(index);
     }
 }
-
-void Enqueue(std::vector<Entry>& queue, uint32_t index, WaitKind kind) {
-    Record& r = S().records[index];
-    r.wait = kind;
-    r.waitFrame = TimeState::Get().frameCount;
-    queue.push_back({index, r.generation});
-}
-
-}  // namespace
 
 bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
 

@@ -30,6 +30,10 @@ public:
 
     static size_t RunningCount();
     static void Reset();
+
+private:
+    static void Resume(uint32_t record);
+    static void Free(uint32_t record);
 };
 
 }  // namespace Platform

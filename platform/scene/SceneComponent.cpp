@@ -6,7 +6,7 @@
 namespace Platform {
 
 void SceneComponent::Describe(TypeBuilder<SceneComponent>& t) {
-    t.Name("Platform.SceneComponent");
+    t.Name("Platform.SceneComponent").Module("Platform");
 }
 
 Transform& SceneComponent::GetTransform() const { return owner_->GetTransform(); }

@@ -70,7 +70,10 @@ void SceneManager::MarkLoaded(Scene& scene) {
     scene.loaded_ = true;
     Lifecycle::DispatchScope scope;
     for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        Lifecycle::RefreshActivity(*scene.roots_[i]);
+        Lifecycle::UpdateActivityFlags(*scene.roots_[i]);
+    }
+    for (size_t i = 0; i < scene.roots_.size(); ++i) {
+        Lifecycle::DeliverHooks(*scene.roots_[i]);
     }
 }
 

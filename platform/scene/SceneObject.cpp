@@ -5,10 +5,11 @@
 #include "platform/core/Errors.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 
-void SceneObject::Describe(TypeBuilder<SceneObject>& t) { t.Name("Platform.SceneObject"); }
+void SceneObject::Describe(TypeBuilder<SceneObject>& t) { t.Name("Platform.SceneObject").Module("Platform"); }
 
 SceneObject::SceneObject(std::string name, Scene& /*scene*/) {
     Name(std::move(name));
@@ -72,6 +73,17 @@ SceneComponent& SceneObject::Attach(std::unique_ptr<SceneComponent> component) {
     components_.push_back(std::move(component));
     Lifecycle::RefreshComponent(added);
     return added;
+}
+
+SceneObject* SceneObject::ParentObject() const {
+    Transform* parent = transform_->Parent();
+    return parent != nullptr ? &parent->GetSceneObject() : nullptr;
+}
+
+size_t SceneObject::ChildObjectCount() const { return transform_->ChildCount(); }
+
+SceneObject& SceneObject::ChildObject(size_t index) const {
+    return transform_->GetChild(index).GetSceneObject();
 }
 
 SceneComponent* SceneObject::GetComponent(const TypeInfo& type) const {

@@ -59,6 +59,11 @@ public:
     template <class T>
     T* GetComponentInChildren() const;
 
+    // The hierarchy seen from the object; the Transform has the full picture.
+    SceneObject* ParentObject() const;
+    size_t ChildObjectCount() const;
+    SceneObject& ChildObject(size_t index) const;
+
     size_t ComponentCount() const { return components_.size(); }
     SceneComponent& ComponentAt(size_t index) const { return *components_[index]; }
 

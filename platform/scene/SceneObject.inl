@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/SceneComponent.h"
-#include "platform/scene/Transform.h"
 
 namespace Platform {
 
@@ -40,8 +39,8 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 template <class T>
 T* SceneObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->Parent()) {
-        if (T* found = t->GetSceneObject().template GetComponent<T>()) {
+    for (const SceneObject* o = this; o != nullptr; o = o->ParentObject()) {
+        if (T* found = o->GetComponent<T>()) {
             return found;
         }
     }
@@ -53,8 +52,8 @@ T* SceneObject::GetComponentInChildren() const {
     if (T* found = GetComponent<T>()) {
         return found;
     }
-    for (size_t i = 0; i < transform_->ChildCount(); ++i) {
-        if (T* found = transform_->GetChild(i).GetSceneObject().template GetComponentInChildren<T>()) {
+    for (size_t i = 0; i < ChildObjectCount(); ++i) {
+        if (T* found = ChildObject(i).GetComponentInChildren<T>()) {
             return found;
         }
     }

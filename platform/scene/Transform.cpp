@@ -25,7 +25,7 @@ glm::mat4 Load(const float (&m)[16]) {
 
 }  // namespace
 
-void Transform::Describe(TypeBuilder<Transform>& t) { t.Name("Platform.Transform"); }
+void Transform::Describe(TypeBuilder<Transform>& t) { t.Name("Platform.Transform").Module("Platform"); }
 
 void Transform::MarkDirty() {
     if (dirty_) {

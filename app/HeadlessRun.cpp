@@ -1,0 +1,82 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/content/Content.h"
+#include "platform/core/Random.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/HeadlessDriver.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+
+namespace App {
+namespace {
+
+constexpr const char* kMainScene = "scenes/Main";
+
+struct Counts {
+    size_t objects = 0;
+    size_t components = 0;
+};
+
+void CountTree(const Platform::SceneObject& object, Counts& counts) {
+    ++counts.objects;
+    counts.components += object.ComponentCount();
+    const Platform::Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        CountTree(t.GetChild(i).GetSceneObject(), counts);
+    }
+}
+
+Counts CountScene(const Platform::Scene& scene) {
+    Counts counts;
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        CountTree(scene.RootAt(i), counts);
+    }
+    return counts;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR
+                                                          : options.contentDir);
+    Platform::Random::Seed(options.seed);
+
+    Platform::Scene* scene = nullptr;
+    try {
+        scene = &Platform::Content::LoadScene(kMainScene);
+    } catch (const Platform::ContentError& e) {
+        std::fprintf(stderr, "siege: %s\n", e.what());
+        return 1;
+    }
+    const Counts loaded = CountScene(*scene);
+    std::printf("Loaded scene '%s' from %s: %zu objects, %zu components (seed %llu)\n",
+                scene->Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
+                loaded.objects, loaded.components,
+                static_cast<unsigned long long>(options.seed));
+
+    Platform::HeadlessDriver driver;
+    const int32_t frames = driver.FramesFor(options.seconds);
+    const int32_t framesPerSecond = driver.FramesFor(1.0F);
+    int physicsSteps = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int32_t frame = 1; frame <= frames; ++frame) {
+        driver.RunFrame();
+        physicsSteps += Platform::FrameLoop::PhysicsStepsLastFrame();
+        if (frame % framesPerSecond == 0 || frame == frames) {
+            std::printf("t=%6.2f s  frame %6d  objects %5zu  physics steps %6d\n",
+                        Platform::Time::Now(), Platform::Time::FrameCount(),
+                        Platform::Lifecycle::LiveObjectCount(), physicsSteps);
+        }
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    std::printf("Ran %.2f simulated seconds in %d frames, %.3f s of wall time\n",
+                Platform::Time::Now(), Platform::Time::FrameCount(), spent.count());
+    Platform::FrameLoop::Reset();
+    return 0;
+}
+
+}  // namespace App

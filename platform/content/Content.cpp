@@ -1,0 +1,260 @@
+#include "platform/content/Content.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/content/ContentState.h"
+#include "platform/content/JsonFile.h"
+#include "platform/content/LoadContext.h"
+#include "platform/content/ObjectReader.h"
+#include "platform/content/ValueReader.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Platform {
+namespace {
+
+std::string FileName(std::string_view path) { return std::string(path) + ".json"; }
+
+std::string SceneNameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void DiscardRoots(Scene& scene) {
+    while (scene.RootCount() > 0) {
+        Lifecycle::Discard(scene.RootAt(scene.RootCount() - 1));
+    }
+}
+
+// Builds every object of a scene file into an inert scene; on failure nothing is left.
+Scene& BuildScene(const Json& json, const std::string& name, const std::string& path,
+                  LoadContext& context) {
+    if (!json.is_object() || !json.contains("objects")) {
+        context.Fail(std::string("expected a scene {\"objects\": [...]}, got ") +
+                     JsonKindName(json));
+    }
+    for (const auto& item : json.items()) {
+        if (item.key() != "objects") {
+            const PlaceScope scope(context, item.key());
+            context.Fail("expected only the key 'objects' in a scene, not '" + item.key() + "'");
+        }
+    }
+    const Json& objects = json["objects"];
+    Scene& scene = SceneManager::CreateScene(name, path, false);
+    try {
+        const PlaceScope scope(context, "objects");
+        if (!objects.is_array()) {
+            context.Fail(std::string("expected an array of objects, got ") +
+                         JsonKindName(objects));
+        }
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const PlaceScope item(context, i);
+            ReadObject(objects[i], scene, nullptr, context);
+        }
+        context.ResolveReferences();
+    } catch (...) {
+        DiscardRoots(scene);
+        SceneManager::Unload(scene);
+        throw;
+    }
+    return scene;
+}
+
+Scene& FinishSceneLoad(Scene& scene, LoadContext& context) {
+    SceneManager::UnloadAllButPersistent();
+    SceneManager::SetActiveScene(scene);
+    context.NotifyLoaded();
+    SceneManager::MarkLoaded(scene);
+    return scene;
+}
+
+}  // namespace
+
+void Content::SetRoot(std::string folder) { ContentState::Get().root = std::move(folder); }
+
+const std::string& Content::Root() { return ContentState::Get().root; }
+
+std::string Content::FilePath(std::string_view path) {
+    return (std::filesystem::path(Root()) / FileName(path)).string();
+}
+
+bool Content::Exists(std::string_view path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(FilePath(path), error);
+}
+
+Scene& Content::LoadScene(std::string_view path) {
+    const std::string file = FilePath(path);
+    const Json json = ReadJsonFile(file, file);
+    LoadContext context(file);
+    Scene& scene = BuildScene(json, SceneNameOf(path), std::string(path), context);
+    return FinishSceneLoad(scene, context);
+}
+
+Scene& Content::LoadSceneFromText(const std::string& text, const std::string& name) {
+    const Json json = ParseJson(text, name);
+    LoadContext context(name);
+    Scene& scene = BuildScene(json, name, "", context);
+    return FinishSceneLoad(scene, context);
+}
+
+SceneObject& Content::LoadTemplate(std::string_view path) {
+    ContentState& state = ContentState::Get();
+    const std::string key(path);
+    if (const auto cached = state.templates.find(key); cached != state.templates.end()) {
+        if (SceneObject* root = cached->second.Get()) {
+            return *root;
+        }
+    }
+    const std::string file = FilePath(path);
+    const Json json = ReadJsonFile(file, file);
+    LoadContext context(file);
+    if (!json.is_object() || json.size() != 1 || !json.contains("object")) {
+        context.Fail(std::string("expected a template {\"object\": {...}}, got ") +
+                     (json.is_object() ? "other keys" : JsonKindName(json)));
+    }
+    state.templatesLoading.push_back(key);
+    SceneObject* root = nullptr;
+    try {
+        const PlaceScope scope(context, "object");
+        root = &ReadObject(json["object"], ContentState::TemplateScene(), nullptr, context);
+        context.ResolveReferences();
+        context.NotifyLoaded();
+    } catch (...) {
+        state.templatesLoading.pop_back();
+        if (root != nullptr) {
+            Lifecycle::Discard(*root);
+        }
+        throw;
+    }
+    state.templatesLoading.pop_back();
+    state.templates[key] = root;
+    return *root;
+}
+
+DataAsset& Content::LoadAsset(std::string_view path) {
+    ContentState& state = ContentState::Get();
+    const std::string key(path);
+    if (const auto cached = state.assets.find(key); cached != state.assets.end()) {
+        if (DataAsset* asset = cached->second.Get()) {
+            return *asset;
+        }
+    }
+    const std::string file = FilePath(path);
+    const Json json = ReadJsonFile(file, file);
+    LoadContext context(file);
+    if (!json.is_object() || !json.contains("type")) {
+        context.Fail(std::string("expected an asset {\"type\": ..., \"fields\": {...}}, got ") +
+                     JsonKindName(json));
+    }
+    for (const auto& item : json.items()) {
+        if (item.key() != "type" && item.key() != "fields") {
+            const PlaceScope scope(context, item.key());
+            context.Fail("expected only 'type' and 'fields' in an asset, not '" + item.key() + "'");
+        }
+    }
+    const TypeInfo* type = nullptr;
+    {
+        const PlaceScope scope(context, "type");
+        if (!json["type"].is_string()) {
+            context.Fail(std::string("expected the asset's type name, got ") +
+                         JsonKindName(json["type"]));
+        }
+        const std::string& name = json["type"].get_ref<const std::string&>();
+        type = TypeRegistry::Instance().Find(name);
+        if (type == nullptr) {
+            type = TypeRegistry::Instance().FindByShortName(name);
+        }
+        if (type == nullptr || !type->Is(TypeOf<DataAsset>()) || !type->CanCreate()) {
+            context.Fail("expected a data asset type that can be created, but there is no '" +
+                         name + "'");
+        }
+    }
+    DataAsset& asset = DataAsset::CreateInstance(*type);
+    asset.assetPath_ = key;
+    // Cached before its fields are read, so assets may refer to each other.
+    state.assets[key] = &asset;
+    try {
+        if (json.contains("fields")) {
+            const PlaceScope scope(context, "fields");
+            ReadFields(*type, ErasedAddress(static_cast<Object&>(asset)), json["fields"], context);
+        }
+        context.ResolveReferences();
+        if (type->HasAfterLoad()) {
+            context.loaded.push_back({type, ErasedAddress(static_cast<Object&>(asset))});
+        }
+        context.NotifyLoaded();
+    } catch (...) {
+        state.assets.erase(key);
+        std::erase_if(state.ownedAssets, [&](const auto& owned) { return owned.get() == &asset; });
+        throw;
+    }
+    return asset;
+}
+
+Object* Content::LoadAnyAsset(std::string_view path) {
+    const std::string file = FilePath(path);
+    ContentState& state = ContentState::Get();
+    const std::string key(path);
+    if (const auto t = state.templates.find(key); t != state.templates.end() && t->second) {
+        return t->second.Get();
+    }
+    if (const auto a = state.assets.find(key); a != state.assets.end() && a->second) {
+        return a->second.Get();
+    }
+    const Json json = ReadJsonFile(file, file);
+    if (json.is_object() && json.contains("object")) {
+        return &LoadTemplate(path);
+    }
+    return &LoadAsset(path);
+}
+
+bool Content::IsTemplateLoading(std::string_view path) {
+    const auto& loading = ContentState::Get().templatesLoading;
+    return std::find(loading.begin(), loading.end(), path) != loading.end();
+}
+
+std::string Content::TemplatesLoading() {
+    std::string chain;
+    for (const std::string& path : ContentState::Get().templatesLoading) {
+        chain += path + " -> ";
+    }
+    return chain;
+}
+
+void Content::Reset() {
+    ContentState& state = ContentState::Get();
+    for (auto& [path, root] : state.templates) {
+        if (SceneObject* object = root.Get()) {
+            Lifecycle::Discard(*object);
+        }
+    }
+    state.templates.clear();
+    state.assets.clear();
+    state.ownedAssets.clear();
+    state.templatesLoading.clear();
+}
+
+DataAsset* Resources::Load(const TypeInfo& type, std::string_view name) {
+    const std::string path = "resources/" + std::string(name);
+    if (!Content::Exists(path)) {
+        return nullptr;
+    }
+    DataAsset& asset = Content::LoadAsset(path);
+    return asset.GetType().Is(type) ? &asset : nullptr;
+}
+
+void DataAsset::Describe(TypeBuilder<DataAsset>& t) { t.Name("Platform.DataAsset").Module("Platform"); }
+
+DataAsset& DataAsset::CreateInstance(const TypeInfo& type) {
+    if (!type.Is(TypeOf<DataAsset>()) || !type.CanCreate()) {
+        throw ArgumentException("'" + type.QualifiedName() + "' is not a data asset type");
+    }
+    std::unique_ptr<Object> created = type.Create();
+    auto& owned = ContentState::Get().ownedAssets;
+    owned.emplace_back(static_cast<DataAsset*>(created.release()));
+    return *owned.back();
+}
+
+}  // namespace Platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/DataAsset.h"
+
+namespace Platform {
+
+class Object;
+class Scene;
+class SceneObject;
+class TypeInfo;
+
+// Authored content: JSON files under one root folder, named by their path without ".json"
+// ("scenes/Main", "templates/Rammer", "resources/GameConstants").
+//   scene     {"objects": [object...]}
+//   template  {"object": object}
+//   asset     {"type": "<type name>", "fields": {...}}
+//   object    {"name", "id", "active", "layer", "position", "rotation", "scale",
+//              "components": [{"type", "id", "enabled", "fields": {...}}...],
+//              "children": [object...]}
+//             or {"template": "<path>", ...} for an instance of a template, where the other
+//             keys override or add to what the template gives.
+// A load either succeeds whole or fails with a ContentError and creates nothing.
+class Content {
+public:
+    static void SetRoot(std::string folder);
+    static const std::string& Root();
+    static std::string FilePath(std::string_view path);
+    static bool Exists(std::string_view path);
+
+    // Unloads every scene but the persistent one, loads this one, makes it active and runs
+    // its creation hooks.
+    static Scene& LoadScene(std::string_view path);
+    // The same from text, e.g. for tests; name stands for the file in errors.
+    static Scene& LoadSceneFromText(const std::string& text, const std::string& name);
+
+    // Templates are inert: they never run hooks and serve as originals for cloning.
+    static SceneObject& LoadTemplate(std::string_view path);
+    static DataAsset& LoadAsset(std::string_view path);
+    template <class T>
+    static T& LoadAsset(std::string_view path);
+    // A template's root object or a data asset, whichever the file holds.
+    static Object* LoadAnyAsset(std::string_view path);
+
+    // The loader's guard against a template that contains itself.
+    static bool IsTemplateLoading(std::string_view path);
+    // "a -> b -> " for the templates being loaded, outermost first.
+    static std::string TemplatesLoading();
+
+    // Forgets every loaded template and asset (assets are destroyed).
+    static void Reset();
+};
+
+template <class T>
+T& Content::LoadAsset(std::string_view path) {
+    DataAsset& asset = LoadAsset(path);
+    if (!asset.GetType().Is(TypeOf<T>())) {
+        throw ContentError(FilePath(path), "/type",
+                           "expected a " + TypeOf<T>().QualifiedName() + ", got a " +
+                               asset.GetType().QualifiedName());
+    }
+    return static_cast<T&>(asset);
+}
+
+// Data assets by name from the resources folder ("resources/<name>").
+class Resources {
+public:
+    // Null when there is no such resource or it is not of the type.
+    static DataAsset* Load(const TypeInfo& type, std::string_view name);
+    template <class T>
+    static T* Load(std::string_view name) {
+        return static_cast<T*>(Load(TypeOf<T>(), name));
+    }
+};
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Errors.h"
+
+namespace Platform {
+
+// A content file that cannot be used: names the file, the place in it (a JSON pointer such as
+// /objects/0/components/1/fields/speed, or a line and column for bad JSON) and what was expected.
+class ContentError : public Error {
+public:
+    ContentError(const std::string& file, const std::string& place, const std::string& problem)
+        : Error(file + ": " + place + ": " + problem), file_(file), place_(place) {}
+
+    const std::string& File() const { return file_; }
+    const std::string& Place() const { return place_; }
+
+private:
+    std::string file_;
+    std::string place_;
+};
+
+}  // namespace Platform

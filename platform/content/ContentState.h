@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/content/DataAsset.h"
+#include "platform/core/Ref.h"
+
+namespace Platform {
+
+class Scene;
+class SceneObject;
+
+// What the content layer keeps between loads: the root folder, loaded templates and assets,
+// and the inert scenes that hold templates and clones under construction.
+struct ContentState {
+    std::string root = "content";
+    std::unordered_map<std::string, Ref<SceneObject>> templates;
+    std::unordered_map<std::string, Ref<DataAsset>> assets;
+    std::vector<std::unique_ptr<DataAsset>> ownedAssets;
+    std::vector<std::string> templatesLoading;
+
+    static ContentState& Get();
+    // Inert scenes, recreated when a platform reset has dropped them.
+    static Scene& TemplateScene();
+    static Scene& CloneScene();
+};
+
+}  // namespace Platform

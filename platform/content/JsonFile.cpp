@@ -1,0 +1,85 @@
+#include "platform/content/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/ContentError.h"
+
+namespace Platform {
+namespace {
+
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+struct TooDeep {
+    size_t byte;
+};
+
+}  // namespace
+
+Json ParseJson(const std::string& text, const std::string& file) {
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxJsonDepth) {
+                throw TooDeep{0};
+            }
+            return true;
+        });
+    } catch (const Json::parse_error& e) {
+        // The library's message repeats the position; keep only its explanation.
+        std::string what = e.what();
+        const size_t colon = what.find(": ", what.find("parse error"));
+        const std::string reason = colon != std::string::npos ? what.substr(colon + 2) : what;
+        throw ContentError(file, LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
+                           "expected valid JSON (" + reason + ")");
+    } catch (const TooDeep&) {
+        throw ContentError(file, "/",
+                           "expected at most " + std::to_string(kMaxJsonDepth) +
+                               " levels of nesting");
+    }
+}
+
+Json ReadJsonFile(const std::string& fullPath, const std::string& file) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        throw ContentError(file, "/", "expected a readable file at " + fullPath);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseJson(text.str(), file);
+}
+
+const char* JsonKindName(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
+    }
+}
+
+}  // namespace Platform

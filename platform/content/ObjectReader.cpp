@@ -1,0 +1,197 @@
+#include "platform/content/ObjectReader.h"
+
+#include <string>
+
+#include "platform/content/Content.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/ValueReader.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/scene/SceneComponent.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kObjectKeys[] = {"name",     "id",         "active",   "layer",
+                                       "position", "rotation",   "scale",    "components",
+                                       "children", "template"};
+constexpr const char* kComponentKeys[] = {"type", "id", "enabled", "fields"};
+
+template <size_t N>
+void CheckKeys(const Json& json, const char* const (&allowed)[N], const char* what,
+               LoadContext& context) {
+    for (const auto& item : json.items()) {
+        bool known = false;
+        for (const char* key : allowed) {
+            known = known || item.key() == key;
+        }
+        if (!known) {
+            std::string list;
+            for (const char* key : allowed) {
+                list += list.empty() ? "" : ", ";
+                list += key;
+            }
+            const PlaceScope scope(context, item.key());
+            context.Fail(std::string("expected one of the keys of ") + what + " (" + list +
+                         "), not '" + item.key() + "'");
+        }
+    }
+}
+
+template <class T>
+T ReadAs(const Json& json, LoadContext& context) {
+    T value{};
+    ReadValue(TypeOf<T>(), ErasedAddress(value), json, context);
+    return value;
+}
+
+const TypeInfo& ComponentType(const Json& json, LoadContext& context) {
+    const PlaceScope scope(context, "type");
+    if (!json.is_string()) {
+        context.Fail(std::string("expected the component's type name, got ") + JsonKindName(json));
+    }
+    const std::string& name = json.get_ref<const std::string&>();
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    const TypeInfo* type = registry.Find(name);
+    if (type == nullptr) {
+        type = registry.FindByShortName(name);
+    }
+    if (type == nullptr) {
+        context.Fail("expected a known component type, but there is no type '" + name + "'");
+    }
+    if (type->Is(TypeOf<Transform>())) {
+        context.Fail("expected a component other than the Transform every object has; set "
+                     "position, rotation and scale on the object");
+    }
+    if (!type->Is(TypeOf<SceneComponent>()) || !type->CanCreate()) {
+        context.Fail("expected a component type that can be created, but '" + name + "' is not");
+    }
+    return *type;
+}
+
+void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) {
+    if (!json.is_object() || !json.contains("type")) {
+        context.Fail(std::string("expected a component {\"type\": ..., \"fields\": {...}}, got ") +
+                     JsonKindName(json));
+    }
+    CheckKeys(json, kComponentKeys, "a component", context);
+    const TypeInfo& type = ComponentType(json["type"], context);
+    SceneComponent& component = object.AddComponent(type);
+    if (json.contains("id")) {
+        const PlaceScope scope(context, "id");
+        context.DefineId(ReadAs<std::string>(json["id"], context), component);
+    }
+    if (json.contains("enabled")) {
+        const PlaceScope scope(context, "enabled");
+        component.Enabled(ReadAs<bool>(json["enabled"], context));
+    }
+    if (json.contains("fields")) {
+        const PlaceScope scope(context, "fields");
+        ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"], context);
+    }
+    if (type.HasAfterLoad()) {
+        context.loaded.push_back({&type, ErasedAddress(static_cast<Object&>(component))});
+    }
+}
+
+SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent,
+                          LoadContext& context) {
+    if (!json.contains("template")) {
+        SceneObject& object = SceneObject::Create("Object", scene);
+        if (parent != nullptr) {
+            object.GetTransform().SetParent(parent, false);
+        }
+        return object;
+    }
+    const PlaceScope scope(context, "template");
+    const Json& path = json["template"];
+    if (!path.is_string()) {
+        context.Fail(std::string("expected a template's content path, got ") + JsonKindName(path));
+    }
+    const std::string& templatePath = path.get_ref<const std::string&>();
+    if (!Content::Exists(templatePath)) {
+        context.Fail("expected a template, but there is no file " + Content::FilePath(templatePath));
+    }
+    if (Content::IsTemplateLoading(templatePath)) {
+        context.Fail("expected a template that does not contain itself, but the chain " +
+                     Content::TemplatesLoading() + templatePath + " is a cycle");
+    }
+    return CloneInert(Content::LoadTemplate(templatePath), scene, parent);
+}
+
+}  // namespace
+
+SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadContext& context) {
+    if (!json.is_object()) {
+        context.Fail(std::string("expected an object {\"name\": ..., \"components\": [...]}, got ") +
+                     JsonKindName(json));
+    }
+    CheckKeys(json, kObjectKeys, "an object", context);
+    SceneObject& object = CreateObject(json, scene, parent, context);
+    Transform& transform = object.GetTransform();
+
+    if (json.contains("name")) {
+        const PlaceScope scope(context, "name");
+        object.Name(ReadAs<std::string>(json["name"], context));
+    }
+    if (json.contains("id")) {
+        const PlaceScope scope(context, "id");
+        context.DefineId(ReadAs<std::string>(json["id"], context), object);
+    }
+    if (json.contains("active")) {
+        const PlaceScope scope(context, "active");
+        object.SetActive(ReadAs<bool>(json["active"], context));
+    }
+    if (json.contains("layer")) {
+        const PlaceScope scope(context, "layer");
+        const auto layer = ReadAs<int32_t>(json["layer"], context);
+        if (layer < 0 || layer >= SceneObject::kLayerCount) {
+            context.Fail("expected a layer from 0 to 31, got " + std::to_string(layer));
+        }
+        object.Layer(layer);
+    }
+    if (json.contains("position")) {
+        const PlaceScope scope(context, "position");
+        transform.LocalPosition(ReadAs<Vec3>(json["position"], context));
+    }
+    if (json.contains("rotation")) {
+        const PlaceScope scope(context, "rotation");
+        transform.LocalRotation(ReadAs<Quat>(json["rotation"], context));
+    }
+    if (json.contains("scale")) {
+        const PlaceScope scope(context, "scale");
+        const Json& scale = json["scale"];
+        transform.LocalScale(scale.is_number() ? Vec3::One() * scale.get<float>()
+                                               : ReadAs<Vec3>(scale, context));
+    }
+    if (json.contains("components")) {
+        const PlaceScope scope(context, "components");
+        const Json& components = json["components"];
+        if (!components.is_array()) {
+            context.Fail(std::string("expected an array of components, got ") +
+                         JsonKindName(components));
+        }
+        for (size_t i = 0; i < components.size(); ++i) {
+            const PlaceScope item(context, i);
+            ReadComponent(components[i], object, context);
+        }
+    }
+    if (json.contains("children")) {
+        const PlaceScope scope(context, "children");
+        const Json& children = json["children"];
+        if (!children.is_array()) {
+            context.Fail(std::string("expected an array of objects, got ") +
+                         JsonKindName(children));
+        }
+        for (size_t i = 0; i < children.size(); ++i) {
+            const PlaceScope item(context, i);
+            ReadObject(children[i], scene, &transform, context);
+        }
+    }
+    return object;
+}
+
+}  // namespace Platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/content/JsonFile.h"
+#include "platform/content/LoadContext.h"
+
+namespace Platform {
+
+class TypeInfo;
+
+// Writes a JSON value into an erased value of the given type. Numbers, booleans and strings
+// are themselves; enums are names (flag enums also lists of names); Vec2/Vec3/Rgba are arrays
+// (Rgba also "#rrggbb" or "#rrggbbaa"); Quat is [x, y, z] Euler degrees or {"x","y","z","w"};
+// structs are objects of their fields; lists are arrays; references are null,
+// {"ref": "<id in this file>"} or {"asset": "<content path>"}.
+void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext& context);
+
+// Reads the authored fields of an object or struct from a JSON object of field names.
+void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadContext& context);
+
+}  // namespace Platform
