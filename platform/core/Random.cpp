@@ -4,8 +4,8 @@ namespace Platform {
 namespace {
 
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
-// Any odd increment selects a stream; this one is PCG's reference default.
-constexpr uint64_t kIncrement = 1442695040888963407ULL;
+// Stream 54 of PCG's reference demo, so the sequence can be checked against published values.
+constexpr uint64_t kIncrement = (54ULL << 1U) | 1U;
 
 uint64_t state = 0;
 uint64_t seed = 0;

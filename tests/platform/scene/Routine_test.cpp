@@ -94,6 +94,10 @@ struct SecondsCase {
     int expectedFrame;
 };
 
+void PrintTo(const SecondsCase& c, std::ostream* os) {
+    *os << c.seconds << " s at time scale " << c.timeScale;
+}
+
 class RoutineSeconds : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
 
 TEST_P(RoutineSeconds, WaitCountsScaledTime) {
