@@ -41,8 +41,7 @@ Counts CountScene(const Platform::Scene& scene) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR
-                                                          : options.contentDir);
+    Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir);
     Platform::Random::Seed(options.seed);
 
     Platform::Scene* scene = nullptr;
@@ -55,8 +54,7 @@ int RunHeadless(const Options& options) {
     const Counts loaded = CountScene(*scene);
     std::printf("Loaded scene '%s' from %s: %zu objects, %zu components (seed %llu)\n",
                 scene->Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
-                loaded.objects, loaded.components,
-                static_cast<unsigned long long>(options.seed));
+                loaded.objects, loaded.components, static_cast<unsigned long long>(options.seed));
 
     Platform::HeadlessDriver driver;
     const int32_t frames = driver.FramesFor(options.seconds);

@@ -23,9 +23,13 @@ LogSink* currentSink = &consoleSink;
 
 }  // namespace
 
-void Log::Message(std::string_view text) { currentSink->Write(LogKind::Message, text); }
+void Log::Message(std::string_view text) {
+    currentSink->Write(LogKind::Message, text);
+}
 
-void Log::Warning(std::string_view text) { currentSink->Write(LogKind::Warning, text); }
+void Log::Warning(std::string_view text) {
+    currentSink->Write(LogKind::Warning, text);
+}
 
 LogSink* Log::SetSink(LogSink* sink) {
     LogSink* previous = currentSink;

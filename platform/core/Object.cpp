@@ -4,7 +4,9 @@ namespace Platform {
 
 Object::Object() : handle_(ObjectTable::Register(this)) {}
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object() {
+    ReleaseHandle();
+}
 
 void Object::ReleaseHandle() {
     ObjectTable::Release(handle_);

@@ -62,6 +62,8 @@ Object* ObjectTable::Resolve(ObjectHandle handle) {
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return TheTable().live; }
+size_t ObjectTable::LiveCount() {
+    return TheTable().live;
+}
 
 }  // namespace Platform

@@ -32,9 +32,13 @@ void Random::Seed(uint64_t value) {
     Next();
 }
 
-uint64_t Random::CurrentSeed() { return seed; }
+uint64_t Random::CurrentSeed() {
+    return seed;
+}
 
-uint32_t Random::NextUInt() { return Next(); }
+uint32_t Random::NextUInt() {
+    return Next();
+}
 
 float Random::Value() {
     // 24 random bits over 2^24 - 1 steps reach both 0 and 1 exactly.

@@ -16,11 +16,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer on purpose
     Ref(T* target) : handle_(target != nullptr ? target->Handle() : ObjectHandle{}) {}  // NOLINT
-    Ref(T& target) : handle_(target.Handle()) {}  // NOLINT
+    Ref(T& target) : handle_(target.Handle()) {}                                        // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : handle_(other.Handle()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : handle_(other.Handle()) {}  // NOLINT
 
     T* Get() const {
         // Checked here rather than on the class, so a type can hold a Ref to itself.

@@ -7,7 +7,9 @@
 
 namespace Platform {
 
-void Destroy(SceneObject& object) { Lifecycle::RequestDestroy(object); }
+void Destroy(SceneObject& object) {
+    Lifecycle::RequestDestroy(object);
+}
 
 void Destroy(SceneComponent& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) {

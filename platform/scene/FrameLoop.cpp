@@ -77,7 +77,9 @@ void FrameLoop::RunFrame(float unscaledDeltaTime) {
     SceneManager::CollectUnloaded();
 }
 
-int FrameLoop::PhysicsStepsLastFrame() { return L().physicsStepsLastFrame; }
+int FrameLoop::PhysicsStepsLastFrame() {
+    return L().physicsStepsLastFrame;
+}
 
 void FrameLoop::AddHook(FrameHookPoint point, FrameHook& hook) {
     L().hooks[static_cast<size_t>(point)].push_back(&hook);

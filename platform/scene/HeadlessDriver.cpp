@@ -6,7 +6,9 @@
 
 namespace Platform {
 
-void HeadlessDriver::RunFrame() { FrameLoop::RunFrame(frameStep_); }
+void HeadlessDriver::RunFrame() {
+    FrameLoop::RunFrame(frameStep_);
+}
 
 void HeadlessDriver::RunFrames(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {

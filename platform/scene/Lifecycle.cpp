@@ -46,7 +46,9 @@ void Call(SceneComponent& component, Hook hook, const char* name) {
     }
 }
 
-bool ShouldDefer() { return TimeState::Get().inFrame || St().dispatchDepth > 0; }
+bool ShouldDefer() {
+    return TimeState::Get().inFrame || St().dispatchDepth > 0;
+}
 
 void ForgetComponent(SceneComponent& component, uint32_t liveIndex, bool created) {
     State& s = St();
@@ -65,7 +67,9 @@ void Lifecycle::RemoveRoot(SceneObject& root, Scene& scene) {
     roots.erase(std::find(roots.begin(), roots.end(), &root));
 }
 
-Lifecycle::DispatchScope::DispatchScope() { ++St().dispatchDepth; }
+Lifecycle::DispatchScope::DispatchScope() {
+    ++St().dispatchDepth;
+}
 
 Lifecycle::DispatchScope::~DispatchScope() {
     State& s = St();
@@ -76,7 +80,7 @@ Lifecycle::DispatchScope::~DispatchScope() {
 
 SceneObject& Lifecycle::NewObject(Scene& scene) {
     State& s = St();
-    auto object = std::unique_ptr<SceneObject>(new SceneObject("", scene));
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(""));
     object->storeIndex_ = static_cast<uint32_t>(s.objects.size());
     SceneObject& ref = *object;
     s.objects.push_back(std::move(object));
@@ -100,7 +104,8 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
         if (dynamic_cast<Transform*>(&c) == nullptr) {
             s.live.push_back(&c);
         }
-        Call(c, [](SceneComponent& x) { x.Awake(); }, "Awake");
+        Call(
+            c, [](SceneComponent& x) { x.Awake(); }, "Awake");
     }
     const bool shouldBeEnabled =
         c.created_ && c.enabled_ && object.activeInHierarchy_ && !c.destroying_;
@@ -110,19 +115,20 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
             c.startQueued_ = true;
             s.pendingStarts.push_back(&c);
         }
-        Call(c, [](SceneComponent& x) { x.OnEnable(); }, "OnEnable");
+        Call(
+            c, [](SceneComponent& x) { x.OnEnable(); }, "OnEnable");
     } else if (!shouldBeEnabled && c.enableDelivered_) {
         c.enableDelivered_ = false;
-        Call(c, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+        Call(
+            c, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
     }
 }
 
 void Lifecycle::UpdateActivityFlags(SceneObject& object) {
     const Transform* parent = object.transform_->parent_;
     const Scene* scene = object.GetScene();
-    const bool parentActive = parent != nullptr
-                                  ? parent->GetSceneObject().activeInHierarchy_
-                                  : scene != nullptr && scene->IsLoaded();
+    const bool parentActive = parent != nullptr ? parent->GetSceneObject().activeInHierarchy_
+                                                : scene != nullptr && scene->IsLoaded();
     const bool active = object.activeSelf_ && parentActive && !object.destroying_;
     const bool wasActive = object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
@@ -235,10 +241,12 @@ void Lifecycle::DestroyComponentNow(SceneComponent& component) {
     RoutineScheduler::StopAllOf(component);
     if (component.enableDelivered_) {
         component.enableDelivered_ = false;
-        Call(component, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+        Call(
+            component, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
     }
     if (component.created_) {
-        Call(component, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+        Call(
+            component, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
     }
     ForgetComponent(component, component.liveIndex_, component.created_);
     auto& list = object.components_;
@@ -278,7 +286,8 @@ void Lifecycle::DestroyNow(SceneObject& object) {
             SceneComponent& c = *o->components_[i];
             c.destroying_ = true;
             if (c.created_) {
-                Call(c, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+                Call(
+                    c, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
             }
         }
     }
@@ -377,7 +386,8 @@ void Lifecycle::RunStarts() {
         c->startQueued_ = false;
         if (!c->started_ && c->enableDelivered_) {
             c->started_ = true;
-            Call(*c, [](SceneComponent& x) { x.Start(); }, "Start");
+            Call(
+                *c, [](SceneComponent& x) { x.Start(); }, "Start");
         }
     }
     s.pendingStarts.clear();
@@ -395,7 +405,9 @@ void Lifecycle::RunLateUpdates() {
     RunUpdatePhase([](SceneComponent& x) { x.LateUpdate(); }, "LateUpdate");
 }
 
-size_t Lifecycle::LiveObjectCount() { return St().objects.size(); }
+size_t Lifecycle::LiveObjectCount() {
+    return St().objects.size();
+}
 
 void Lifecycle::DestroyAll() {
     State& s = St();

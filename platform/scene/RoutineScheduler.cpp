@@ -101,7 +101,9 @@ void RoutineScheduler::Resume(uint32_t index) {
     }
 }
 
-bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return RoutineScheduler::IsRunning(*this);
+}
 
 RoutineHandle RoutineScheduler::Start(SceneComponent& owner, Routine routine) {
     if (!owner.GetSceneObject().ActiveInHierarchy()) {
@@ -223,7 +225,9 @@ void RoutineScheduler::RunEndOfFrameWaits() {
     s.processing.clear();
 }
 
-size_t RoutineScheduler::RunningCount() { return S().live; }
+size_t RoutineScheduler::RunningCount() {
+    return S().live;
+}
 
 void RoutineScheduler::Reset() {
     Scheduler& s = S();

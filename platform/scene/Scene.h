@@ -20,7 +20,10 @@ public:
     bool IsPersistent() const { return persistent_; }
 
     Scene(std::string name, std::string path, bool loaded, bool persistent)
-        : name_(std::move(name)), path_(std::move(path)), loaded_(loaded), persistent_(persistent) {}
+        : name_(std::move(name)),
+          path_(std::move(path)),
+          loaded_(loaded),
+          persistent_(persistent) {}
 
 private:
     friend class Lifecycle;

@@ -9,7 +9,9 @@ void SceneComponent::Describe(TypeBuilder<SceneComponent>& t) {
     t.Name("Platform.SceneComponent").Module("Platform");
 }
 
-Transform& SceneComponent::GetTransform() const { return owner_->GetTransform(); }
+Transform& SceneComponent::GetTransform() const {
+    return owner_->GetTransform();
+}
 
 void SceneComponent::Enabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -27,6 +29,8 @@ void SceneComponent::StopRoutine(RoutineHandle handle) {
     RoutineScheduler::Stop(handle);
 }
 
-void SceneComponent::StopAllRoutines() { RoutineScheduler::StopAllOf(*this); }
+void SceneComponent::StopAllRoutines() {
+    RoutineScheduler::StopAllOf(*this);
+}
 
 }  // namespace Platform

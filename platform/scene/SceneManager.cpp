@@ -46,7 +46,9 @@ Scene& SceneManager::ActiveScene() {
     return *s.active;
 }
 
-void SceneManager::SetActiveScene(Scene& scene) { Sc().active = &scene; }
+void SceneManager::SetActiveScene(Scene& scene) {
+    Sc().active = &scene;
+}
 
 Scene& SceneManager::PersistentScene() {
     Scenes& s = Sc();
@@ -119,9 +121,13 @@ void SceneManager::UnloadAllButPersistent() {
     }
 }
 
-size_t SceneManager::SceneCount() { return Sc().all.size(); }
+size_t SceneManager::SceneCount() {
+    return Sc().all.size();
+}
 
-Scene& SceneManager::SceneAt(size_t index) { return *Sc().all[index]; }
+Scene& SceneManager::SceneAt(size_t index) {
+    return *Sc().all[index];
+}
 
 void SceneManager::MarkToSurviveLoads(SceneObject& root) {
     if (root.GetTransform().Parent() != nullptr) {

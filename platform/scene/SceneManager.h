@@ -100,8 +100,8 @@ SceneComponent* SceneManager::FindFirst(const Match& match) {
 
 template <class T>
 T* SceneManager::FindFirstComponent() {
-    return static_cast<T*>(FindFirst(
-        [](const SceneComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+    return static_cast<T*>(
+        FindFirst([](const SceneComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
 }
 
 }  // namespace Platform

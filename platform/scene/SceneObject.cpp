@@ -9,9 +9,11 @@
 
 namespace Platform {
 
-void SceneObject::Describe(TypeBuilder<SceneObject>& t) { t.Name("Platform.SceneObject").Module("Platform"); }
+void SceneObject::Describe(TypeBuilder<SceneObject>& t) {
+    t.Name("Platform.SceneObject").Module("Platform");
+}
 
-SceneObject::SceneObject(std::string name, Scene& /*scene*/) {
+SceneObject::SceneObject(std::string name) {
     Name(std::move(name));
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
@@ -45,8 +47,8 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Layer(int32_t layer) {
     if (layer < 0 || layer >= kLayerCount) {
-        throw ArgumentOutOfRangeException("Layer " + std::to_string(layer) +
-                                          " is outside 0.." + std::to_string(kLayerCount - 1));
+        throw ArgumentOutOfRangeException("Layer " + std::to_string(layer) + " is outside 0.." +
+                                          std::to_string(kLayerCount - 1));
     }
     layer_ = layer;
 }
@@ -80,7 +82,9 @@ SceneObject* SceneObject::ParentObject() const {
     return parent != nullptr ? &parent->GetSceneObject() : nullptr;
 }
 
-size_t SceneObject::ChildObjectCount() const { return transform_->ChildCount(); }
+size_t SceneObject::ChildObjectCount() const {
+    return transform_->ChildCount();
+}
 
 SceneObject& SceneObject::ChildObject(size_t index) const {
     return transform_->GetChild(index).GetSceneObject();

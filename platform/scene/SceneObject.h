@@ -73,7 +73,7 @@ private:
     friend class Scene;
     friend class SceneManager;
 
-    SceneObject(std::string name, Scene& scene);
+    explicit SceneObject(std::string name);
     SceneComponent& Attach(std::unique_ptr<SceneComponent> component);
 
     std::vector<std::unique_ptr<SceneComponent>> components_;

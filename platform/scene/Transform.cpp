@@ -13,9 +13,15 @@
 namespace Platform {
 namespace {
 
-glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromGlm(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::quat ToGlm(Quat q) { return {q.w, q.x, q.y, q.z}; }
+glm::vec3 ToGlm(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromGlm(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::quat ToGlm(Quat q) {
+    return {q.w, q.x, q.y, q.z};
+}
 
 glm::mat4 Load(const float (&m)[16]) {
     glm::mat4 out;
@@ -25,7 +31,9 @@ glm::mat4 Load(const float (&m)[16]) {
 
 }  // namespace
 
-void Transform::Describe(TypeBuilder<Transform>& t) { t.Name("Platform.Transform").Module("Platform"); }
+void Transform::Describe(TypeBuilder<Transform>& t) {
+    t.Name("Platform.Transform").Module("Platform");
+}
 
 void Transform::MarkDirty() {
     if (dirty_) {
@@ -134,7 +142,8 @@ size_t Transform::SiblingIndex() const {
         return Lifecycle::RootIndex(GetSceneObject());
     }
     const auto& siblings = parent_->children_;
-    return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                               siblings.begin());
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -174,8 +183,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         if (parent != nullptr) {
             const Vec3 p = parent->LossyScale();
             auto divide = [](float a, float b) { return b != 0.0F ? a / b : a; };
-            LocalScale({divide(worldScale.x, p.x), divide(worldScale.y, p.y),
-                        divide(worldScale.z, p.z)});
+            LocalScale(
+                {divide(worldScale.x, p.x), divide(worldScale.y, p.y), divide(worldScale.z, p.z)});
         } else {
             LocalScale(worldScale);
         }

@@ -58,7 +58,9 @@ protected:
     void Update() override { frame.push_back(Time::DeltaTime()); }
 };
 
-void StepReader::Describe(Platform::TypeBuilder<StepReader>& t) { t.Name("Tests.StepReader"); }
+void StepReader::Describe(Platform::TypeBuilder<StepReader>& t) {
+    t.Name("Tests.StepReader");
+}
 
 class FrameLoopTest : public Tests::WorldTest {};
 

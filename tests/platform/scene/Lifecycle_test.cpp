@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/core/Ref.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -29,7 +29,9 @@ void Recorder::Hear(const char* hook) {
     }
 }
 
-void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) { t.Name("Tests.Recorder"); }
+void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) {
+    t.Name("Tests.Recorder");
+}
 
 }  // namespace Tests
 
@@ -43,7 +45,9 @@ Events Take() {
     return events;
 }
 
-Recorder& Add(SceneObject& object) { return object.AddComponent<Recorder>(); }
+Recorder& Add(SceneObject& object) {
+    return object.AddComponent<Recorder>();
+}
 
 struct Scenario {
     const char* name;
@@ -57,7 +61,9 @@ struct Scenario {
     Events nextFrame;
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class LifecycleOrder : public Tests::WorldTest, public ::testing::WithParamInterface<Scenario> {
 protected:
@@ -120,10 +126,17 @@ const Events kFrame = {"A.Update", "A.LateUpdate"};
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, LifecycleOrder,
     ::testing::Values(
-        Scenario{"AddToActiveObject", [] { Add(SceneObject::Create("A")); },
-                 {"A.Awake", "A.OnEnable"}, nullptr, {}, kFrame},
-        Scenario{"StartComesAtTheNextFrame", [] {}, {},
-                 [] { Add(SceneObject::Create("A")); }, {"A.Awake", "A.OnEnable"},
+        Scenario{"AddToActiveObject",
+                 [] { Add(SceneObject::Create("A")); },
+                 {"A.Awake", "A.OnEnable"},
+                 nullptr,
+                 {},
+                 kFrame},
+        Scenario{"StartComesAtTheNextFrame",
+                 [] {},
+                 {},
+                 [] { Add(SceneObject::Create("A")); },
+                 {"A.Awake", "A.OnEnable"},
                  {"A.Start", "A.Update", "A.LateUpdate"}},
         Scenario{"AddToInactiveObjectWaitsForActivation",
                  [] {
@@ -132,12 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                      Add(a);
                  },
                  {},
-                 [] { Find("A")->SetActive(true); }, {"A.Awake", "A.OnEnable"},
+                 [] { Find("A")->SetActive(true); },
+                 {"A.Awake", "A.OnEnable"},
                  {"A.Start", "A.Update", "A.LateUpdate"}},
-        Scenario{"DeactivateParentDisablesChildrenAtOnce", ParentAndChild,
+        Scenario{"DeactivateParentDisablesChildrenAtOnce",
+                 ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
-                 [] { Find("P")->SetActive(false); }, {"P.OnDisable", "C.OnDisable"}, {}},
-        Scenario{"ReactivationEnablesWithoutCreatingAgain", ParentAndChild,
+                 [] { Find("P")->SetActive(false); },
+                 {"P.OnDisable", "C.OnDisable"},
+                 {}},
+        Scenario{"ReactivationEnablesWithoutCreatingAgain",
+                 ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
                  [] {
                      Find("P")->SetActive(false);
@@ -152,47 +170,57 @@ INSTANTIATE_TEST_SUITE_P(
                      Add(a).Enabled(false);
                      a.SetActive(true);
                  },
-                 {"A.Awake"}, [] { Find("A")->GetComponent<Recorder>()->Enabled(true); },
-                 {"A.OnEnable"}, {"A.Start", "A.Update", "A.LateUpdate"}},
-        Scenario{"DestroyOutsideAFrameIsImmediate", [] { Add(SceneObject::Create("A")); },
-                 {"A.Awake", "A.OnEnable"}, [] { Platform::Destroy(*Find("A")); },
-                 {"A.OnDisable", "A.OnDestroy"}, {}},
-        Scenario{"DestroyingAParentTakesTheChildren", ParentAndChild,
+                 {"A.Awake"},
+                 [] { Find("A")->GetComponent<Recorder>()->Enabled(true); },
+                 {"A.OnEnable"},
+                 {"A.Start", "A.Update", "A.LateUpdate"}},
+        Scenario{"DestroyOutsideAFrameIsImmediate",
+                 [] { Add(SceneObject::Create("A")); },
+                 {"A.Awake", "A.OnEnable"},
+                 [] { Platform::Destroy(*Find("A")); },
+                 {"A.OnDisable", "A.OnDestroy"},
+                 {}},
+        Scenario{"DestroyingAParentTakesTheChildren",
+                 ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
                  [] { Platform::Destroy(*Find("P")); },
-                 {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}, {}},
-        Scenario{"DestroyDuringUpdateRunsAtTheEndOfTheFrame",
-                 [] {
-                     Recorder& a = Add(SceneObject::Create("A"));
-                     Add(SceneObject::Create("B"));
-                     a.actOn = "Update";
-                     a.action = [](Recorder& self) {
-                         if (Platform::Time::FrameCount() == 2) {
-                             Platform::Destroy(self.GetSceneObject());
-                         }
-                     };
-                 },
-                 {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}, nullptr, {},
-                 {"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "A.OnDisable",
-                  "A.OnDestroy"}},
-        Scenario{"InertSceneRunsCreationRootByRootOnceLoaded",
-                 [] {
-                     Platform::Scene& scene = SceneManager::CreateScene("S", "", false);
-                     SceneObject& a = SceneObject::Create("A", scene);
-                     SceneObject& b = SceneObject::Create("B", scene);
-                     SceneObject& c = SceneObject::Create("C", scene);
-                     c.GetTransform().SetParent(&a.GetTransform());
-                     Add(a);
-                     Add(b);
-                     Add(c);
-                     EXPECT_TRUE(Take().empty());
-                     SceneManager::MarkLoaded(scene);
-                 },
-                 {"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "B.Awake", "B.OnEnable"},
-                 nullptr, {},
-                 // Frames follow creation order.
-                 {"A.Update", "C.Update", "B.Update", "A.LateUpdate", "C.LateUpdate",
-                  "B.LateUpdate"}}),
+                 {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"},
+                 {}},
+        Scenario{
+            "DestroyDuringUpdateRunsAtTheEndOfTheFrame",
+            [] {
+                Recorder& a = Add(SceneObject::Create("A"));
+                Add(SceneObject::Create("B"));
+                a.actOn = "Update";
+                a.action = [](Recorder& self) {
+                    if (Platform::Time::FrameCount() == 2) {
+                        Platform::Destroy(self.GetSceneObject());
+                    }
+                };
+            },
+            {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"},
+            nullptr,
+            {},
+            {"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}},
+        Scenario{
+            "InertSceneRunsCreationRootByRootOnceLoaded",
+            [] {
+                Platform::Scene& scene = SceneManager::CreateScene("S", "", false);
+                SceneObject& a = SceneObject::Create("A", scene);
+                SceneObject& b = SceneObject::Create("B", scene);
+                SceneObject& c = SceneObject::Create("C", scene);
+                c.GetTransform().SetParent(&a.GetTransform());
+                Add(a);
+                Add(b);
+                Add(c);
+                EXPECT_TRUE(Take().empty());
+                SceneManager::MarkLoaded(scene);
+            },
+            {"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "B.Awake", "B.OnEnable"},
+            nullptr,
+            {},
+            // Frames follow creation order.
+            {"A.Update", "C.Update", "B.Update", "A.LateUpdate", "C.LateUpdate", "B.LateUpdate"}}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
 class LifecycleTest : public Tests::WorldTest {

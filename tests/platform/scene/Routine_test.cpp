@@ -24,12 +24,12 @@ public:
 
 protected:
     void Update() override { trace.push_back("update " + std::to_string(Time::FrameCount())); }
-    void LateUpdate() override {
-        trace.push_back("late " + std::to_string(Time::FrameCount()));
-    }
+    void LateUpdate() override { trace.push_back("late " + std::to_string(Time::FrameCount())); }
 };
 
-void Host::Describe(Platform::TypeBuilder<Host>& t) { t.Name("Tests.RoutineHost"); }
+void Host::Describe(Platform::TypeBuilder<Host>& t) {
+    t.Name("Tests.RoutineHost");
+}
 
 Routine NextFrames(std::vector<std::string>& trace) {
     trace.push_back("first step " + std::to_string(Time::FrameCount()));
@@ -73,8 +73,7 @@ TEST_F(RoutineTest, FirstStepRunsAtOnceAndNextFrameResumesAfterTheUpdates) {
     host->StartRoutine(NextFrames(host->trace));
     Frames(2);
     EXPECT_EQ(host->trace, (std::vector<std::string>{"first step 1", "update 2", "resumed 2",
-                                                    "late 2", "update 3", "resumed 3",
-                                                    "late 3"}));
+                                                     "late 2", "update 3", "resumed 3", "late 3"}));
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterTheLateUpdatesWithAReusedWait) {
@@ -114,7 +113,8 @@ TEST_P(RoutineSeconds, WaitCountsScaledTime) {
 
 // Frames of 1/60 s: one second of scaled time takes 60 frames at scale 1, 120 at 0.5, 30 at 2.
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineSeconds,
-                         ::testing::Values(SecondsCase{1.0F, 1.0F, 60}, SecondsCase{0.5F, 1.0F, 120},
+                         ::testing::Values(SecondsCase{1.0F, 1.0F, 60},
+                                           SecondsCase{0.5F, 1.0F, 120},
                                            SecondsCase{2.0F, 1.0F, 30},
                                            SecondsCase{1.0F, 0.0F, 1}));
 
