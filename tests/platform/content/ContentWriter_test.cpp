@@ -124,6 +124,9 @@ TEST_F(WriterTest, WrittenSceneLoadsBackToTheSameValuesAndHearsBeforeSave) {
 
     const Platform::Json json = Platform::WriteScene(Platform::SceneManager::ActiveScene());
     EXPECT_EQ(e.stamp.savedTimes, 1);
+    // Loading replaces the scene, and e with it.
+    const Platform::Quat turn = e.turn;
+    const Platform::Rgba tint = e.tint;
 
     Platform::Content::LoadSceneFromText(json.dump(2), "written");
     auto* loaded = Platform::SceneManager::ActiveScene().RootAt(0).GetComponent<Everything>();
@@ -139,8 +142,8 @@ TEST_F(WriterTest, WrittenSceneLoadsBackToTheSameValuesAndHearsBeforeSave) {
     EXPECT_EQ(loaded->mood, Mood::Angry);
     EXPECT_EQ(loaded->marks, static_cast<Marks>(3));
     EXPECT_EQ(loaded->offset, (Platform::Vec3{4, 5, 6}));
-    EXPECT_EQ(loaded->turn, e.turn);
-    EXPECT_EQ(loaded->tint, e.tint);
+    EXPECT_EQ(loaded->turn, turn);
+    EXPECT_EQ(loaded->tint, tint);
     EXPECT_EQ(loaded->stamp.label, "stamp");
     EXPECT_EQ(loaded->stamp.savedTimes, 0);
     EXPECT_EQ(loaded->numbers, (std::vector<int32_t>{1, 2, 3}));
