@@ -35,11 +35,12 @@ State& St() {
     return state;
 }
 
-template <class Hook>
+using Hook = void (SceneComponent::*)();
+
 void Call(SceneComponent& component, Hook hook, const char* name) {
     Lifecycle::DispatchScope scope;
     try {
-        hook(component);
+        (component.*hook)();
     } catch (const std::exception& e) {
         Log::Warning(std::string(name) + " of '" + component.GetSceneObject().Name() +
                      "' failed: " + e.what());
@@ -104,8 +105,7 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
         if (dynamic_cast<Transform*>(&c) == nullptr) {
             s.live.push_back(&c);
         }
-        Call(
-            c, [](SceneComponent& x) { x.Awake(); }, "Awake");
+        Call(c, &SceneComponent::Awake, "Awake");
     }
     const bool shouldBeEnabled =
         c.created_ && c.enabled_ && object.activeInHierarchy_ && !c.destroying_;
@@ -115,12 +115,10 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
             c.startQueued_ = true;
             s.pendingStarts.push_back(&c);
         }
-        Call(
-            c, [](SceneComponent& x) { x.OnEnable(); }, "OnEnable");
+        Call(c, &SceneComponent::OnEnable, "OnEnable");
     } else if (!shouldBeEnabled && c.enableDelivered_) {
         c.enableDelivered_ = false;
-        Call(
-            c, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+        Call(c, &SceneComponent::OnDisable, "OnDisable");
     }
 }
 
@@ -241,12 +239,10 @@ void Lifecycle::DestroyComponentNow(SceneComponent& component) {
     RoutineScheduler::StopAllOf(component);
     if (component.enableDelivered_) {
         component.enableDelivered_ = false;
-        Call(
-            component, [](SceneComponent& x) { x.OnDisable(); }, "OnDisable");
+        Call(component, &SceneComponent::OnDisable, "OnDisable");
     }
     if (component.created_) {
-        Call(
-            component, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+        Call(component, &SceneComponent::OnDestroy, "OnDestroy");
     }
     ForgetComponent(component, component.liveIndex_, component.created_);
     auto& list = object.components_;
@@ -286,8 +282,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
             SceneComponent& c = *o->components_[i];
             c.destroying_ = true;
             if (c.created_) {
-                Call(
-                    c, [](SceneComponent& x) { x.OnDestroy(); }, "OnDestroy");
+                Call(c, &SceneComponent::OnDestroy, "OnDestroy");
             }
         }
     }
@@ -360,7 +355,6 @@ void Lifecycle::FlushDestroyed() {
 namespace Platform {
 namespace {
 
-template <class Hook>
 void RunUpdatePhase(Hook hook, const char* name) {
     State& s = St();
     // Components created during the phase wait for their start; the size is taken once.
@@ -386,23 +380,22 @@ void Lifecycle::RunStarts() {
         c->startQueued_ = false;
         if (!c->started_ && c->enableDelivered_) {
             c->started_ = true;
-            Call(
-                *c, [](SceneComponent& x) { x.Start(); }, "Start");
+            Call(*c, &SceneComponent::Start, "Start");
         }
     }
     s.pendingStarts.clear();
 }
 
 void Lifecycle::RunFixedUpdates() {
-    RunUpdatePhase([](SceneComponent& x) { x.FixedUpdate(); }, "FixedUpdate");
+    RunUpdatePhase(&SceneComponent::FixedUpdate, "FixedUpdate");
 }
 
 void Lifecycle::RunUpdates() {
-    RunUpdatePhase([](SceneComponent& x) { x.Update(); }, "Update");
+    RunUpdatePhase(&SceneComponent::Update, "Update");
 }
 
 void Lifecycle::RunLateUpdates() {
-    RunUpdatePhase([](SceneComponent& x) { x.LateUpdate(); }, "LateUpdate");
+    RunUpdatePhase(&SceneComponent::LateUpdate, "LateUpdate");
 }
 
 size_t Lifecycle::LiveObjectCount() {
