@@ -1,0 +1,17 @@
+#include "framework/core/RegisterCoreTypes.h"
+
+#include "framework/core/DataSingletonBase.h"
+#include "framework/core/FrameRateController.h"
+#include "framework/core/HideInDataSingletonsViewerAttribute.h"
+#include "framework/core/VORKEngineLoop.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace VORKEngine {
+
+void RegisterCoreTypes() {
+    Platform::TypeRegistry::Instance()
+        .RegisterTypes<VORKEngineLoop, FrameRateController, Singletons::DataSingletonBase,
+                       Singletons::HideInDataSingletonsViewerAttribute>();
+}
+
+}  // namespace VORKEngine
