@@ -18,9 +18,11 @@ struct Table {
     size_t live = 0;
 };
 
+// Never destroyed: objects owned by other function-local statics are released during exit,
+// in an order this table cannot know, and each release looks its slot up here.
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* table = new Table;
+    return *table;
 }
 
 }  // namespace
