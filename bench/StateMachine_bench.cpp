@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "bench/support/AllocationCounter.h"
+#include "framework/behaviour/MoveOrder.h"
+#include "framework/behaviour/OrderMachine.h"
+#include "framework/behaviour/StateMachine.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+using VORKEngine::OrderSystem::MoveOrder;
+using VORKEngine::OrderSystem::Order;
+using VORKEngine::OrderSystem::OrderMachine;
+using VORKEngine::OrderSystem::OrderMachineEvent;
+using VORKEngine::StateSystem::StateCallback;
+using VORKEngine::StateSystem::StateMachine;
+
+struct Counter {
+    int64_t calls = 0;
+    void Call() { ++calls; }
+    void Hear(const MoveOrder&) { ++calls; }
+};
+
+// Switching back and forth between two states that both have pre and post callbacks, the
+// usual shape of a unit's state change. Names past the small-string size show that the
+// machine's texts reuse their storage.
+void BM_SetNextState(benchmark::State& state, std::string_view first, std::string_view second) {
+    Platform::FrameLoop::Reset();
+    auto& machine = Platform::SceneObject::Create("Unit").AddComponent<StateMachine>();
+    Counter counter;
+    const StateCallback callback = StateCallback::Bind<&Counter::Call>(&counter);
+    machine.AddStateListeners(first, callback, callback, callback);
+    machine.AddStateListeners(second, callback, callback, callback);
+    machine.SetNextState(first);
+    machine.SetNextState(second);
+
+    bool toFirst = true;
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        machine.SetNextState(toFirst ? first : second);
+        toFirst = !toFirst;
+    }
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(counter.calls);
+    Platform::FrameLoop::Reset();
+}
+BENCHMARK_CAPTURE(BM_SetNextState, short_names, "Idle", "Move");
+BENCHMARK_CAPTURE(BM_SetNextState, long_names, "Base.MoveToAttackPosition",
+                  "Base.AttackReadyState");
+
+// The per-frame work of a machine: running the current state's update callbacks.
+void BM_UpdateLayer(benchmark::State& state) {
+    Platform::FrameLoop::Reset();
+    auto& machine = Platform::SceneObject::Create("Unit").AddComponent<StateMachine>();
+    Counter counter;
+    machine.AddStateListeners("Move", {}, StateCallback::Bind<&Counter::Call>(&counter));
+    machine.AddStateListeners("Idle");
+    machine.AddStateListeners("Attack");
+    machine.SetNextState("Move");
+
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        machine.UpdateLayer();
+    }
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(counter.calls);
+    Platform::FrameLoop::Reset();
+}
+BENCHMARK(BM_UpdateLayer);
+
+enum class Send { Queue, Stack };
+
+// A busy machine takes one waiting order and completes the current one, which announces the
+// waiting one to its listener. The orders exist beforehand, as a manager's would.
+void BM_SendAndComplete(benchmark::State& state, Send send) {
+    Platform::FrameLoop::Reset();
+    auto& machine = Platform::SceneObject::Create("Unit").AddComponent<OrderMachine>();
+    Counter counter;
+    machine.OnOrderReceived.AddListener(
+        OrderMachineEvent::CallbackHandler<MoveOrder>::Bind<&Counter::Hear>(&counter));
+    const std::shared_ptr<Order> orders[] = {std::make_shared<MoveOrder>(Platform::Vec3{}),
+                                             std::make_shared<MoveOrder>(Platform::Vec3{})};
+    machine.SendOrderToQueue(orders[0]);
+    // Gives the list its capacity.
+    machine.SendOrderToQueue(orders[1]);
+    machine.CompliteCurrentOrder();
+
+    size_t next = 0;
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        if (send == Send::Queue) {
+            machine.SendOrderToQueue(orders[next]);
+        } else {
+            machine.SendOrderToStack(orders[next]);
+        }
+        machine.CompliteCurrentOrder();
+        next ^= 1U;
+    }
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(counter.calls);
+    Platform::FrameLoop::Reset();
+}
+BENCHMARK_CAPTURE(BM_SendAndComplete, queue, Send::Queue);
+BENCHMARK_CAPTURE(BM_SendAndComplete, stack, Send::Stack);
+
+// As a manager gives orders: a new order each time, queued and then completed.
+void BM_NewOrderAndComplete(benchmark::State& state) {
+    Platform::FrameLoop::Reset();
+    auto& machine = Platform::SceneObject::Create("Unit").AddComponent<OrderMachine>();
+    Counter counter;
+    machine.OnOrderReceived.AddListener(
+        OrderMachineEvent::CallbackHandler<MoveOrder>::Bind<&Counter::Hear>(&counter));
+    machine.SendOrderToQueue(std::make_shared<MoveOrder>(Platform::Vec3{}));
+    machine.SendOrderToQueue(std::make_shared<MoveOrder>(Platform::Vec3{}));
+    machine.CompliteCurrentOrder();
+
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        machine.SendOrderToQueue(std::make_shared<MoveOrder>(Platform::Vec3{1.0F, 0.0F, 0.0F}));
+        machine.CompliteCurrentOrder();
+    }
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(counter.calls);
+    Platform::FrameLoop::Reset();
+}
+BENCHMARK(BM_NewOrderAndComplete);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "framework/behaviour/Order.h"
+
+namespace VORKEngine::OrderSystem {
+
+const std::shared_ptr<IdleOrder> Order::nullOrder = std::make_shared<IdleOrder>();
+
+Order::~Order() = default;
+
+bool Order::IsNull() const {
+    return this == nullOrder.get();
+}
+
+}  // namespace VORKEngine::OrderSystem

@@ -1,0 +1,25 @@
+#include "framework/behaviour/OrderMachineEvent.h"
+
+namespace VORKEngine::OrderSystem {
+
+void OrderMachineEvent::Invoke(const Order& order) const {
+    if (const ListenerList* list = Find(typeid(order))) {
+        list->Invoke(order);
+    }
+}
+
+int32_t OrderMachineEvent::GetListenersCount(std::type_index orderType) const {
+    const ListenerList* list = Find(orderType);
+    return list != nullptr ? static_cast<int32_t>(list->Count()) : 0;
+}
+
+OrderMachineEvent::ListenerList* OrderMachineEvent::Find(std::type_index orderType) const {
+    for (const auto& [type, list] : lists_) {
+        if (type == orderType) {
+            return list.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace VORKEngine::OrderSystem
