@@ -14,16 +14,36 @@
 namespace Platform {
 namespace {
 
-std::string FileName(std::string_view path) { return std::string(path) + ".json"; }
+std::string FileName(std::string_view path) {
+    return std::string(path) + ".json";
+}
 
 std::string SceneNameOf(std::string_view path) {
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Inert trees have never woken, so destroying them runs no hook. (Lifecycle::Discard marks the
+// tree as being destroyed before destroying it, which makes the destruction a no-op.)
+void DiscardTree(SceneObject& root) {
+    Lifecycle::DestroyNow(root);
+}
+
 void DiscardRoots(Scene& scene) {
     while (scene.RootCount() > 0) {
-        Lifecycle::Discard(scene.RootAt(scene.RootCount() - 1));
+        DiscardTree(scene.RootAt(scene.RootCount() - 1));
+    }
+}
+
+// What a failed template load built from index from on; templates it loaded on the way stay.
+void DiscardUncachedRoots(Scene& scene, size_t from, const ContentState& state) {
+    for (size_t i = scene.RootCount(); i-- > from;) {
+        SceneObject& root = scene.RootAt(i);
+        const bool cached = std::any_of(state.templates.begin(), state.templates.end(),
+                                        [&](const auto& t) { return t.second.Get() == &root; });
+        if (!cached) {
+            DiscardTree(root);
+        }
     }
 }
 
@@ -45,8 +65,7 @@ Scene& BuildScene(const Json& json, const std::string& name, const std::string& 
     try {
         const PlaceScope scope(context, "objects");
         if (!objects.is_array()) {
-            context.Fail(std::string("expected an array of objects, got ") +
-                         JsonKindName(objects));
+            context.Fail(std::string("expected an array of objects, got ") + JsonKindName(objects));
         }
         for (size_t i = 0; i < objects.size(); ++i) {
             const PlaceScope item(context, i);
@@ -71,9 +90,13 @@ Scene& FinishSceneLoad(Scene& scene, LoadContext& context) {
 
 }  // namespace
 
-void Content::SetRoot(std::string folder) { ContentState::Get().root = std::move(folder); }
+void Content::SetRoot(std::string folder) {
+    ContentState::Get().root = std::move(folder);
+}
 
-const std::string& Content::Root() { return ContentState::Get().root; }
+const std::string& Content::Root() {
+    return ContentState::Get().root;
+}
 
 std::string Content::FilePath(std::string_view path) {
     return (std::filesystem::path(Root()) / FileName(path)).string();
@@ -114,18 +137,18 @@ SceneObject& Content::LoadTemplate(std::string_view path) {
         context.Fail(std::string("expected a template {\"object\": {...}}, got ") +
                      (json.is_object() ? "other keys" : JsonKindName(json)));
     }
+    Scene& scene = ContentState::TemplateScene();
+    const size_t rootsBefore = scene.RootCount();
     state.templatesLoading.push_back(key);
     SceneObject* root = nullptr;
     try {
         const PlaceScope scope(context, "object");
-        root = &ReadObject(json["object"], ContentState::TemplateScene(), nullptr, context);
+        root = &ReadObject(json["object"], scene, nullptr, context);
         context.ResolveReferences();
         context.NotifyLoaded();
     } catch (...) {
         state.templatesLoading.pop_back();
-        if (root != nullptr) {
-            Lifecycle::Discard(*root);
-        }
+        DiscardUncachedRoots(scene, rootsBefore, state);
         throw;
     }
     state.templatesLoading.pop_back();
@@ -227,7 +250,7 @@ void Content::Reset() {
     ContentState& state = ContentState::Get();
     for (auto& [path, root] : state.templates) {
         if (SceneObject* object = root.Get()) {
-            Lifecycle::Discard(*object);
+            DiscardTree(*object);
         }
     }
     state.templates.clear();
@@ -245,7 +268,9 @@ DataAsset* Resources::Load(const TypeInfo& type, std::string_view name) {
     return asset.GetType().Is(type) ? &asset : nullptr;
 }
 
-void DataAsset::Describe(TypeBuilder<DataAsset>& t) { t.Name("Platform.DataAsset").Module("Platform"); }
+void DataAsset::Describe(TypeBuilder<DataAsset>& t) {
+    t.Name("Platform.DataAsset").Module("Platform");
+}
 
 DataAsset& DataAsset::CreateInstance(const TypeInfo& type) {
     if (!type.Is(TypeOf<DataAsset>()) || !type.CanCreate()) {

@@ -98,11 +98,20 @@ void CopyValue(const TypeInfo& type, void* dst, const void* src, CloneMap& map) 
 }
 
 void Place(SceneObject& clone, Transform* parent, bool worldPositionStays) {
-    if (parent != nullptr) {
-        clone.GetTransform().SetParent(parent, worldPositionStays);
-    } else {
+    if (parent == nullptr) {
         Lifecycle::MoveRootToScene(clone, SceneManager::ActiveScene());
+        return;
     }
+    Transform& t = clone.GetTransform();
+    if (worldPositionStays) {
+        // By hand: SetParent keeping the world pose would rescale the clone too, and its local
+        // scale stays the original's.
+        const Vec3 position = t.Position();
+        const Quat rotation = t.Rotation();
+        t.LocalPosition(parent->InverseTransformPoint(position));
+        t.LocalRotation(Quat::Inverse(parent->Rotation()) * rotation);
+    }
+    t.SetParent(parent, false);
 }
 
 }  // namespace
@@ -123,7 +132,9 @@ SceneObject& CloneInert(const SceneObject& original, Scene& scene, Transform* pa
     return clone;
 }
 
-SceneObject& Instantiate(const SceneObject& original) { return Instantiate(original, nullptr); }
+SceneObject& Instantiate(const SceneObject& original) {
+    return Instantiate(original, nullptr);
+}
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
     SceneObject& clone = CloneInert(original, ContentState::CloneScene(), nullptr);

@@ -22,17 +22,43 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-struct TooDeep {
-    size_t byte;
-};
+// Where the nesting first goes deeper than the cap; the parser's callback does not know.
+size_t FirstTooDeepByte(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                return i;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+struct TooDeep {};
 
 }  // namespace
 
 Json ParseJson(const std::string& text, const std::string& file) {
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxJsonDepth) {
-                throw TooDeep{0};
+        return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+            // depth counts the containers around the event, so one that opens is one deeper.
+            const bool opens = event == Json::parse_event_t::object_start ||
+                               event == Json::parse_event_t::array_start;
+            if (opens && depth >= kMaxJsonDepth) {
+                throw TooDeep{};
             }
             return true;
         });
@@ -44,9 +70,9 @@ Json ParseJson(const std::string& text, const std::string& file) {
         throw ContentError(file, LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
                            "expected valid JSON (" + reason + ")");
     } catch (const TooDeep&) {
-        throw ContentError(file, "/",
-                           "expected at most " + std::to_string(kMaxJsonDepth) +
-                               " levels of nesting");
+        throw ContentError(
+            file, LineAndColumn(text, FirstTooDeepByte(text)),
+            "expected at most " + std::to_string(kMaxJsonDepth) + " levels of nesting");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/content/Content.h"
 #include "platform/content/ReferenceTarget.h"
@@ -30,8 +31,17 @@ double ReadNumber(const Json& json, LoadContext& context) {
 template <class Int>
 Int ReadInteger(const Json& json, LoadContext& context) {
     const double value = ReadNumber(json, context);
-    if (std::trunc(value) != value || value < static_cast<double>(std::numeric_limits<Int>::min()) ||
-        value > static_cast<double>(std::numeric_limits<Int>::max())) {
+    // Whole numbers are checked exactly: as a double, 2^63 - 1 reads as 2^63.
+    bool fits = false;
+    if (json.is_number_unsigned()) {
+        fits = std::in_range<Int>(json.get<uint64_t>());
+    } else if (json.is_number_integer()) {
+        fits = std::in_range<Int>(json.get<int64_t>());
+    } else {
+        const auto lowest = static_cast<double>(std::numeric_limits<Int>::min());
+        fits = std::trunc(value) == value && value >= lowest && value < -lowest;
+    }
+    if (!fits) {
         context.Fail("expected a whole number that fits " + std::to_string(sizeof(Int) * 8) +
                      " bits, got " + json.dump());
     }
@@ -210,6 +220,10 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
     const std::string path = target.get<std::string>();
     if (!Content::Exists(path)) {
         context.Fail("expected a content path, but there is no file " + Content::FilePath(path));
+    }
+    if (Content::IsTemplateLoading(path)) {
+        context.Fail("expected a reference to a template that is not being loaded, but the chain " +
+                     Content::TemplatesLoading() + path + " is a cycle");
     }
     Object* asset = Content::LoadAnyAsset(path);
     Object* fitted = FitReferenceTarget(*asset, type.ReferencedType());

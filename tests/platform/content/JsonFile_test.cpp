@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/JsonFile.h"
+
+using Platform::ContentError;
+using Platform::kMaxJsonDepth;
+using Platform::ParseJson;
+
+namespace {
+
+std::string Arrays(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string Objects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += i + 1 < depth ? R"({"a": )" : "{";
+    }
+    return text + std::string(depth, '}');
+}
+
+// "" when the text parses, else the place of the error.
+std::string PlaceOfError(const std::string& text) {
+    try {
+        ParseJson(text, "f");
+        return "";
+    } catch (const ContentError& e) {
+        return e.Place();
+    }
+}
+
+TEST(JsonFile, NestingUpToTheCapParsesAndOneLevelMoreFailsWhereItGoesTooDeep) {
+    EXPECT_EQ(PlaceOfError(Arrays(kMaxJsonDepth)), "");
+    EXPECT_EQ(PlaceOfError(Objects(kMaxJsonDepth)), "");
+    EXPECT_EQ(PlaceOfError("[\n" + Arrays(kMaxJsonDepth) + "]"), "line 2, column 64");
+    EXPECT_EQ(PlaceOfError("\n" + Objects(kMaxJsonDepth + 1)),
+              "line 2, column " + std::to_string(kMaxJsonDepth * 6 + 1));
+    // Brackets inside strings are text.
+    EXPECT_EQ(PlaceOfError("[\"" + std::string(100, '[') + "\\\"[\"]"), "");
+}
+
+TEST(JsonFile, SyntaxErrorsNameTheLineAndColumn) {
+    EXPECT_EQ(PlaceOfError("{\n  \"a\": 1,\n  \"b\" 2\n}"), "line 3, column 7");
+    // The end of the text is just past its last character.
+    EXPECT_EQ(PlaceOfError("[1, 2"), "line 1, column 6");
+    try {
+        ParseJson("{]", "file.json");
+        ADD_FAILURE() << "parsed";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.File(), "file.json");
+        EXPECT_EQ(
+            std::string(e.what()).rfind("file.json: line 1, column 2: expected valid JSON (", 0),
+            0U)
+            << e.what();
+    }
+}
+
+}  // namespace
