@@ -18,20 +18,16 @@ std::string FileName(std::string_view path) {
     return std::string(path) + ".json";
 }
 
-std::string SceneNameOf(std::string_view path) {
+// The last segment of a content path: "scenes/Main" is named "Main".
+std::string LastSegment(std::string_view path) {
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Inert trees have never woken, so destroying them runs no hook. (Lifecycle::Discard marks the
-// tree as being destroyed before destroying it, which makes the destruction a no-op.)
-void DiscardTree(SceneObject& root) {
-    Lifecycle::DestroyNow(root);
-}
-
+// Inert trees never woke, so destroying them runs no hook.
 void DiscardRoots(Scene& scene) {
     while (scene.RootCount() > 0) {
-        DiscardTree(scene.RootAt(scene.RootCount() - 1));
+        Lifecycle::DestroyNow(scene.RootAt(scene.RootCount() - 1));
     }
 }
 
@@ -42,7 +38,7 @@ void DiscardUncachedRoots(Scene& scene, size_t from, const ContentState& state) 
         const bool cached = std::any_of(state.templates.begin(), state.templates.end(),
                                         [&](const auto& t) { return t.second.Get() == &root; });
         if (!cached) {
-            DiscardTree(root);
+            Lifecycle::DestroyNow(root);
         }
     }
 }
@@ -111,7 +107,7 @@ Scene& Content::LoadScene(std::string_view path) {
     const std::string file = FilePath(path);
     const Json json = ReadJsonFile(file, file);
     LoadContext context(file);
-    Scene& scene = BuildScene(json, SceneNameOf(path), std::string(path), context);
+    Scene& scene = BuildScene(json, LastSegment(path), std::string(path), context);
     return FinishSceneLoad(scene, context);
 }
 
@@ -196,6 +192,8 @@ DataAsset& Content::LoadAsset(std::string_view path) {
     }
     DataAsset& asset = DataAsset::CreateInstance(*type);
     asset.assetPath_ = key;
+    // An asset is named after its file, as people see it in the content folder.
+    asset.Name(LastSegment(path));
     // Cached before its fields are read, so assets may refer to each other.
     state.assets[key] = &asset;
     try {
@@ -250,7 +248,7 @@ void Content::Reset() {
     ContentState& state = ContentState::Get();
     for (auto& [path, root] : state.templates) {
         if (SceneObject* object = root.Get()) {
-            DiscardTree(*object);
+            Lifecycle::DestroyNow(*object);
         }
     }
     state.templates.clear();

@@ -314,11 +314,6 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     }
 }
 
-void Lifecycle::Discard(SceneObject& object) {
-    object.destroying_ = true;
-    DestroyNow(object);
-}
-
 void Lifecycle::FlushDestroyed() {
     State& s = St();
     if (s.flushing) {

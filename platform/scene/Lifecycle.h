@@ -32,8 +32,6 @@ public:
     static void RequestDestroy(SceneComponent& component);
     static void DestroyNow(SceneObject& object);
     static void DestroyComponentNow(SceneComponent& component);
-    // Drops an inert object tree without running any hook (a failed load).
-    static void Discard(SceneObject& object);
     static void FlushDestroyed();
 
     // Frame phases.
