@@ -3,6 +3,7 @@
 #include "framework/core/DataSingletonBase.h"
 #include "framework/core/FrameRateController.h"
 #include "framework/core/HideInDataSingletonsViewerAttribute.h"
+#include "framework/core/Stopwatch.h"
 #include "framework/core/VORKEngineLoop.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -11,7 +12,7 @@ namespace VORKEngine {
 void RegisterCoreTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<VORKEngineLoop, FrameRateController, Singletons::DataSingletonBase,
-                       Singletons::HideInDataSingletonsViewerAttribute>();
+                       Singletons::HideInDataSingletonsViewerAttribute, Utils::Stopwatch>();
 }
 
 }  // namespace VORKEngine

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "framework/core/VORKEngineLoop.h"
+#include "platform/content/Content.h"
+#include "platform/content/Instantiate.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "tests/support/World.h"
 
@@ -57,6 +61,17 @@ struct Trace {
 
 using Lines = std::vector<std::string>;
 
+// Holds a timer as authored data, as cooldowns and lifetimes do.
+class TimerHolder : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(TimerHolder, ::Platform::SceneComponent)
+    Timer cooldown;
+};
+
+void TimerHolder::Describe(Platform::TypeBuilder<TimerHolder>& t) {
+    t.Name("Tests.Timers.TimerHolder").Field<&TimerHolder::cooldown>("cooldown");
+}
+
 class TimerTest : public Tests::WorldTest {
 protected:
     // Binary-exact frames, so the frame a countdown ends in is exact.
@@ -66,6 +81,11 @@ protected:
         }
     }
     static size_t Subscriptions() { return VORKEngineLoop::Instance().OnPreUpdate.Count(); }
+
+    void TearDown() override {
+        Platform::Content::Reset();
+        WorldTest::TearDown();
+    }
 
     Trace trace;
 };
@@ -350,6 +370,21 @@ TEST_F(TimerTest, AnAnonymousTimerRunsOnTheLoopAloneAndCanRepeatFromItsCallback)
     Timer::StartAnonimTimer(0.0F, Timer::StopedHandler([](Timer&, Reason) { ++*counter; }));
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(Subscriptions(), 0U);
+}
+
+TEST_F(TimerTest, ItsIntervalIsAuthoredWithItsOwnerAndCopiedWithClones) {
+    Platform::TypeOf<TimerHolder>();
+    Platform::Scene& scene = Platform::Content::LoadSceneFromText(R"({"objects": [{"name": "Unit",
+        "components": [{"type": "Tests.Timers.TimerHolder",
+                        "fields": {"cooldown": {"interval": 2.5}}}]}]})",
+                                                                  "Timer scene");
+    TimerHolder& holder = *scene.RootAt(0).GetComponent<TimerHolder>();
+    EXPECT_EQ(holder.cooldown.Interval(), 2.5F);
+    EXPECT_FALSE(holder.cooldown.isRunned());
+    EXPECT_EQ(holder.cooldown.Speed(), 1.0F);
+
+    Platform::SceneObject& clone = Platform::Instantiate(holder.GetSceneObject());
+    EXPECT_EQ(clone.GetComponent<TimerHolder>()->cooldown.Interval(), 2.5F);
 }
 
 }  // namespace
