@@ -10,9 +10,10 @@
 
 namespace Platform {
 
-// A list of callbacks raised synchronously, in subscription order. The list is immutable and
-// replaced on every change, so a dispatch walks the list as it was when it began: changes made
-// by a subscriber apply from the next dispatch, and raising costs no allocation.
+// A list of callbacks raised synchronously, in subscription order. A dispatch walks the list as
+// it was when the dispatch began: changes made by a subscriber apply from the next dispatch.
+// Raising allocates nothing, and neither does subscribing when no dispatch is running and the
+// list has room.
 template <class... Args>
 class Event {
 public:
@@ -30,13 +31,8 @@ public:
         if (!handler) {
             throw ArgumentNullException("handler");
         }
-        auto next = std::make_shared<List>();
-        next->reserve(Count() + 1);
-        if (handlers_ != nullptr) {
-            next->assign(handlers_->begin(), handlers_->end());
-        }
-        next->push_back(handler);
-        handlers_ = std::move(next);
+        List& list = Writable();
+        list.push_back(handler);
     }
 
     template <auto F, class R>
@@ -75,15 +71,19 @@ public:
         return true;
     }
 
-    void Clear() { handlers_.reset(); }
+    void Clear() {
+        if (handlers_ != nullptr) {
+            Writable().clear();
+        }
+    }
 
-    bool HasSubscribers() const { return handlers_ != nullptr; }
+    bool HasSubscribers() const { return handlers_ != nullptr && !handlers_->empty(); }
     size_t Count() const { return handlers_ != nullptr ? handlers_->size() : 0; }
 
     // A throwing subscriber ends the dispatch; the exception reaches the caller. The snapshot
     // keeps the list alive even if a subscriber destroys this event.
     void Invoke(Args... args) const {
-        if (handlers_ == nullptr) {
+        if (!HasSubscribers()) {
             return;
         }
         const std::shared_ptr<const List> snapshot = handlers_;
@@ -104,21 +104,31 @@ public:
 private:
     using List = std::vector<Handler>;
 
-    // An empty event holds no list, so raising it is a single null test.
-    void Erase(size_t index) {
-        if (handlers_->size() == 1) {
-            handlers_.reset();
-            return;
+    // The list is changed in place unless a dispatch holds it; then the change goes to a copy,
+    // so the running dispatch keeps its snapshot. The copy is made into a spare list whose
+    // storage is reused once no dispatch holds it, and a list emptied in place keeps its
+    // storage, so subscribers that leave and come back every frame (restarting timers) cost no
+    // allocation in steady state.
+    List& Writable() {
+        if (handlers_ == nullptr) {
+            handlers_ = std::make_shared<List>();
+        } else if (handlers_.use_count() > 1) {
+            if (spare_ == nullptr || spare_.use_count() > 1) {
+                spare_ = std::make_shared<List>();
+            }
+            *spare_ = *handlers_;
+            std::swap(handlers_, spare_);
         }
-        auto next = std::make_shared<List>();
-        next->reserve(handlers_->size() - 1);
-        const auto removed = handlers_->begin() + static_cast<std::ptrdiff_t>(index);
-        next->insert(next->end(), handlers_->begin(), removed);
-        next->insert(next->end(), removed + 1, handlers_->end());
-        handlers_ = std::move(next);
+        return *handlers_;
     }
 
-    std::shared_ptr<const List> handlers_;
+    void Erase(size_t index) {
+        List& list = Writable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    std::shared_ptr<List> handlers_;
+    std::shared_ptr<List> spare_;
 };
 
 }  // namespace Platform
