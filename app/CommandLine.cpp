@@ -17,20 +17,26 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: siege [--headless] [--seconds N] [--seed S] [--content DIR]\n"
+           "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
            "       siege --help\n"
            "\n"
-           "  --headless     run without a window, as fast as the CPU allows\n"
-           "  --seconds N    simulated seconds to run headless (default 10)\n"
-           "  --seed S       seed of the run's random source (default 1)\n"
-           "  --content DIR  folder of the authored content (default: the built-in one)\n"
-           "  --help         print this text\n";
+           "  --headless         run without a window, as fast as the CPU allows (the default\n"
+           "                     when there is no display)\n"
+           "  --seconds N        simulated seconds to run headless (default 10); with a window,\n"
+           "                     close it after N seconds (default: when the player closes it)\n"
+           "  --seed S           seed of the run's random source (default 1)\n"
+           "  --content DIR      folder of the authored content (default: the built-in one)\n"
+           "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
+           "  --frames N         the frame to draw (default 60)\n"
+           "  --help             print this text\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content";
+        const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content" ||
+                                arg == "--screenshot" || arg == "--frames";
         if (takesValue && i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -46,6 +52,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--seconds needs a number of seconds, not '" + value + "'";
                 return std::nullopt;
             }
+            options.secondsGiven = true;
         } else if (arg == "--seed") {
             const std::string& value = args[++i];
             if (!ParseNumber(value, options.seed)) {
@@ -54,10 +61,31 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
         } else if (arg == "--content") {
             options.contentDir = args[++i];
+        } else if (arg == "--screenshot") {
+            options.screenshotFile = args[++i];
+            if (options.screenshotFile.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            const std::string& value = args[++i];
+            if (!ParseNumber(value, options.frames) || options.frames < 1) {
+                error = "--frames needs a frame number of 1 or more, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.framesGiven = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.framesGiven && options.screenshotFile.empty()) {
+        error = "--frames goes with --screenshot";
+        return std::nullopt;
+    }
+    if (!options.screenshotFile.empty() && options.headless) {
+        error = "--screenshot draws frames, so it cannot be --headless";
+        return std::nullopt;
     }
     return options;
 }

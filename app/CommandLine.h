@@ -11,8 +11,14 @@ struct Options {
     bool help = false;
     bool headless = false;
     float seconds = 10.0F;
+    // Whether --seconds was given: a window then closes after that many seconds.
+    bool secondsGiven = false;
     uint64_t seed = 1;
     std::string contentDir;
+    // Set for a screenshot run: the PNG to write after `frames` frames.
+    std::string screenshotFile;
+    int32_t frames = 60;
+    bool framesGiven = false;
 };
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they

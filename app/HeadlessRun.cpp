@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/MainScene.h"
 #include "platform/content/Content.h"
-#include "platform/core/Random.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/Lifecycle.h"
@@ -41,14 +43,8 @@ Counts CountScene(const Platform::Scene& scene) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir);
-    Platform::Random::Seed(options.seed);
-
-    Platform::Scene* scene = nullptr;
-    try {
-        scene = &Platform::Content::LoadScene(kMainScene);
-    } catch (const Platform::ContentError& e) {
-        std::fprintf(stderr, "siege: %s\n", e.what());
+    Platform::Scene* scene = LoadMainScene(options);
+    if (scene == nullptr) {
         return 1;
     }
     const Counts loaded = CountScene(*scene);
@@ -56,6 +52,8 @@ int RunHeadless(const Options& options) {
                 scene->Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
                 loaded.objects, loaded.components, static_cast<unsigned long long>(options.seed));
 
+    // Frames are gathered as with a window, then dropped: effects simulate all the same.
+    Platform::Renderer renderer(std::make_unique<Platform::NullBackend>());
     Platform::HeadlessDriver driver;
     const int32_t frames = driver.FramesFor(options.seconds);
     const int32_t framesPerSecond = driver.FramesFor(1.0F);

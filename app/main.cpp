@@ -4,6 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
+#include "app/WindowRun.h"
+#include "platform/render/RegisterRenderTypes.h"
+#include "platform/render/Window.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +21,15 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
-    // Until the window mode exists every run is headless.
+    Platform::RegisterRenderTypes();
+    if (!options->screenshotFile.empty()) {
+        return App::RunScreenshot(*options);
+    }
+    // A window when there is a display to show it on; headless otherwise, or when it fails.
+    if (!options->headless && Platform::Window::DisplayNamed()) {
+        if (const std::optional<int> status = App::RunWindow(*options)) {
+            return *status;
+        }
+    }
     return App::RunHeadless(*options);
 }

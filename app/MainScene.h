@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace Platform {
+class Scene;
+}
+
+namespace App {
+
+// Points the content at its folder, seeds the run's random source and loads the main scene;
+// nullptr, with the reason printed, when the content does not load.
+Platform::Scene* LoadMainScene(const Options& options);
+
+}  // namespace App

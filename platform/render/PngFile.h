@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// An image of 8-bit RGBA pixels, rows from the top.
+struct Image {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Writes the image as a PNG file; false, with the reason in error, when it cannot.
+bool WritePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace Platform

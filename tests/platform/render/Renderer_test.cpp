@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/NullBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/FrameLoop.h"
+#include "tests/platform/render/RenderScene.h"
+#include "tests/support/World.h"
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Records what it is asked to draw.
+class RecordingBackend final : public Platform::RenderBackend {
+public:
+    Platform::RenderViewport Viewport() const override { return {320, 480, 2.0F}; }
+    void Draw(const Platform::RenderFrame& frame) override {
+        Calls().push_back("scene " + std::to_string(frame.DrawCalls()));
+    }
+    bool DrawsPixels() const override { return true; }
+};
+
+class RecordingOverlay final : public Platform::RenderOverlay {
+public:
+    void Draw(const Platform::RenderViewport& viewport) override {
+        Calls().push_back("overlay " + std::to_string(viewport.width) + "x" +
+                          std::to_string(viewport.height));
+    }
+};
+
+class Rendering : public Tests::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Calls().clear();
+        RenderTests::MakeCamera({0, 5, -10}, {0, 0, 0});
+        RenderTests::MakeShape(Platform::PrimitiveShape::Box, {}, box);
+    }
+
+    Platform::Material& box = RenderTests::MakeMaterial(Platform::Rgba::Red());
+};
+
+TEST_F(Rendering, DrawsEachFrameThenItsOverlaysInOrder) {
+    Platform::Renderer renderer(std::make_unique<RecordingBackend>());
+    RecordingOverlay first;
+    RecordingOverlay second;
+    renderer.AddOverlay(first);
+    renderer.AddOverlay(second);
+    Frame();
+    renderer.RemoveOverlay(second);
+    Frame();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"scene 1", "overlay 320x480", "overlay 320x480",
+                                                 "scene 1", "overlay 320x480"}));
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1U);
+    EXPECT_EQ(renderer.LastFrame().instances, 1U);
+}
+
+TEST_F(Rendering, NullBackendGathersButRunsNoOverlay) {
+    Platform::Renderer renderer(std::make_unique<Platform::NullBackend>());
+    RecordingOverlay overlay;
+    renderer.AddOverlay(overlay);
+    Frames(2);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1U);
+}
+
+TEST_F(Rendering, ComesBackAfterTheFrameLoopIsReset) {
+    Platform::Renderer renderer(std::make_unique<RecordingBackend>());
+    renderer.EnsureAttached();  // attached already: stays attached once
+    Frame();
+    ASSERT_EQ(Calls().size(), 1U);
+
+    Platform::FrameLoop::Reset();
+    Frame();
+    EXPECT_EQ(Calls().size(), 1U) << "a reset drops every hook";
+
+    renderer.EnsureAttached();
+    renderer.EnsureAttached();
+    Frame();
+    // Drawn once: the scene went with the reset, so nothing is in it.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"scene 1", "scene 0"}));
+}
+
+}  // namespace
