@@ -3,6 +3,9 @@
 #include "framework/core/DataSingletonBase.h"
 #include "framework/core/FrameRateController.h"
 #include "framework/core/HideInDataSingletonsViewerAttribute.h"
+#include "framework/core/LifeCycleEvents.h"
+#include "framework/core/Pool.h"
+#include "framework/core/PoolObjectHalper.h"
 #include "framework/core/Stopwatch.h"
 #include "framework/core/VORKEngineLoop.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -12,7 +15,8 @@ namespace VORKEngine {
 void RegisterCoreTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<VORKEngineLoop, FrameRateController, Singletons::DataSingletonBase,
-                       Singletons::HideInDataSingletonsViewerAttribute, Utils::Stopwatch>();
+                       Singletons::HideInDataSingletonsViewerAttribute, Utils::Stopwatch,
+                       LifeCycleEvents, PoolSystem::Pool, PoolSystem::PoolObjectHalper>();
 }
 
 }  // namespace VORKEngine
