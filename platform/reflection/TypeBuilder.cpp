@@ -25,7 +25,16 @@ std::unique_ptr<TypeInfo> TypeBuilderBase::Finish() {
 }
 
 void TypeBuilderBase::SetQualifiedName(std::string qualifiedName) {
-    const size_t lastDot = qualifiedName.rfind('.');
+    // The last dot outside template arguments: "A.Map<B.K,B.V>" is short for "Map<B.K,B.V>".
+    size_t lastDot = std::string::npos;
+    int depth = 0;
+    for (size_t i = 0; i < qualifiedName.size(); ++i) {
+        const char c = qualifiedName[i];
+        depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+        if (c == '.' && depth == 0) {
+            lastDot = i;
+        }
+    }
     std::string shortName =
         lastDot == std::string::npos ? qualifiedName : qualifiedName.substr(lastDot + 1);
     SetNames(std::move(qualifiedName), std::move(shortName));

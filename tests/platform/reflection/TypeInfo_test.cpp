@@ -112,6 +112,22 @@ void Point::Describe(TypeBuilder<Point>& type) {
     type.Name("Tests.Point").ValueType().Serializable().Field<&Point::x>("x");
 }
 
+template <class K, class V>
+struct Pairing {
+    VORK_REFLECT_STRUCT(Pairing)
+};
+
+template <class K, class V>
+void Pairing<K, V>::Describe(TypeBuilder<Pairing>& t) {
+    t.Name("Tests.Generic.Pairing<" + TypeOf<K>().QualifiedName() + "," +
+           TypeOf<V>().QualifiedName() + ">");
+}
+
+TEST(TypeInfoTest, ShortNameOfAGenericTypeKeepsItsArguments) {
+    const TypeInfo& type = TypeOf<Pairing<int32_t, Point>>();
+    EXPECT_EQ(type.ShortName(), "Pairing<System.Int32,Tests.Point>");
+}
+
 TEST(TypeInfoTest, OwnFieldsKeepDeclarationOrderVisibilityAndSerialization) {
     struct Expected {
         const char* name;
