@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/VoicePool.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/FrameLoop.h"
+
+namespace Platform {
+
+class AudioClip;
+
+// The run's audio: the output, the voices playing on it, the clips' copies on it, the listener,
+// and the frame hook that mixes loopback outputs and recycles finished voices. Everything an
+// output made is dropped when it closes; clips upload again on the next output.
+class AudioEngine final : public FrameHook {
+public:
+    // Never destroyed, so clips destroyed at exit can still ask it.
+    static AudioEngine& Instance();
+    // The instance with an output open: the null output unless Initialize chose another.
+    static AudioEngine& Opened();
+
+    void Open(const AudioMode& mode);
+    void Close();
+    AudioOutputKind Output() const;
+    VoicePool& Voices() { return voices_; }
+
+    // The clip's buffer on the open output, uploaded on first use.
+    uint32_t BufferOf(AudioClip& clip);
+    // Stops whatever plays the clip and deletes its buffer.
+    void ReleaseBuffer(AudioClip& clip);
+
+    Vec3 ListenerPosition() const { return listenerPosition_; }
+    void ListenerPosition(Vec3 position);
+    float ListenerVolume() const { return listenerVolume_; }
+    void ListenerVolume(float volume);
+
+    // The hook runs while audio sources exist: the platform's reset destroys every source
+    // before it drops every hook, so counting them keeps the hook registered exactly then.
+    void SourceCreated();
+    void SourceDestroyed();
+
+    void Run(float deltaTime) override;
+
+private:
+    AudioEngine() = default;
+    void ApplyListener() const;
+
+    AudioOutput output_;
+    VoicePool voices_;
+    std::vector<uint32_t> buffers_;
+    // Tells a clip's buffer from an earlier output's; 0 is no output.
+    uint32_t generation_ = 0;
+    uint32_t nextGeneration_ = 1;
+    int32_t sources_ = 0;
+    Vec3 listenerPosition_{};
+    float listenerVolume_ = 1;
+    bool exitHandlerSet_ = false;
+};
+
+}  // namespace Platform
