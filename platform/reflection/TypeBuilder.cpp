@@ -92,6 +92,10 @@ void TypeBuilderBase::AddField(std::string name, FieldInfo::TypeResolver type,
         FieldInfo(std::move(name), type, *type_, visibility, std::move(attributes), address));
 }
 
+void TypeBuilderBase::AddMethod(std::string name, bool takesText, MethodInfo::Invoker invoker) {
+    type_->methods_.push_back(MethodInfo(std::move(name), *type_, takesText, invoker));
+}
+
 void TypeBuilderBase::AddEnumEntry(std::string name, int64_t value) {
     type_->enumNames_.push_back({std::move(name), value});
 }

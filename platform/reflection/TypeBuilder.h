@@ -41,6 +41,7 @@ protected:
     void AddAttribute(std::shared_ptr<const Attribute> attribute);
     void AddField(std::string name, FieldInfo::TypeResolver type, Visibility visibility,
                   AttributeList attributes, FieldInfo::AddressResolver address);
+    void AddMethod(std::string name, bool takesText, MethodInfo::Invoker invoker);
     void AddEnumEntry(std::string name, int64_t value);
     Detail::TypeOps& Ops();
 
@@ -107,6 +108,34 @@ struct MemberPointer<V C::*> {
 template <class T, auto Member>
 void* FieldAddress(void* owner) {
     return ErasedAddress(FromErased<T>(owner).*Member);
+}
+
+// The member function signatures content can call: void() and void(const std::string&).
+template <class M>
+struct MethodPointer {};
+
+template <class C>
+struct MethodPointer<void (C::*)()> {
+    using Class = C;
+    static constexpr bool kTakesText = false;
+};
+
+template <class C>
+struct MethodPointer<void (C::*)(const std::string&)> {
+    using Class = C;
+    static constexpr bool kTakesText = true;
+};
+
+// MethodInfo::Invoke checked the target's type.
+template <class T, auto Function>
+void InvokeMethod(Object& target, const std::string& text) {
+    T& self = static_cast<T&>(target);
+    if constexpr (MethodPointer<decltype(Function)>::kTakesText) {
+        (self.*Function)(text);
+    } else {
+        (void)text;
+        (self.*Function)();
+    }
 }
 
 // For the kinds the platform builds itself: primitives, Ref<T> and std::vector<E>.
@@ -203,6 +232,21 @@ public:
         static_assert(!std::is_const_v<Value>, "Const members cannot be written by the loader");
         AddField(std::move(name), &TypeOf<Value>, visibility, AttributeList{attributes...},
                  &Detail::FieldAddress<T, Member>);
+        return *this;
+    }
+
+    // A member function content may call by name, void() or void(const std::string&); Object
+    // types only.
+    template <auto Function>
+    TypeBuilder& Method(std::string name) {
+        using Pointer = Detail::MethodPointer<decltype(Function)>;
+        static_assert(kIsObject, "Only Object types have callable methods");
+        static_assert(
+            requires { typename Pointer::Class; },
+            "Method takes a void() or void(const std::string&) member function");
+        static_assert(std::is_base_of_v<typename Pointer::Class, T>,
+                      "The method must be a member of the described type");
+        AddMethod(std::move(name), Pointer::kTakesText, &Detail::InvokeMethod<T, Function>);
         return *this;
     }
 };

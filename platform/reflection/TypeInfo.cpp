@@ -1,6 +1,7 @@
 #include "platform/reflection/TypeInfo.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/reflection/TypeOf.h"
@@ -59,6 +60,32 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
         for (const FieldInfo& field : type->fields_) {
             if (field.Name() == name) {
                 return &field;
+            }
+        }
+    }
+    return nullptr;
+}
+
+MethodInfo::MethodInfo(std::string name, const TypeInfo& declaringType, bool takesText,
+                       Invoker invoker)
+    : name_(std::move(name)),
+      declaringType_(&declaringType),
+      takesText_(takesText),
+      invoker_(invoker) {}
+
+void MethodInfo::Invoke(Object& target, const std::string& text) const {
+    if (!target.GetType().Is(*declaringType_)) {
+        throw InvalidCastException("Cannot call " + declaringType_->QualifiedName() + "." + name_ +
+                                   " on a " + target.GetType().QualifiedName());
+    }
+    invoker_(target, text);
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+    for (const TypeInfo* type = this; type != nullptr; type = type->base_) {
+        for (const MethodInfo& method : type->methods_) {
+            if (method.Name() == name) {
+                return &method;
             }
         }
     }

@@ -106,6 +106,29 @@ private:
     AddressResolver address_;
 };
 
+// A reflected member function that content calls by name (animation events): void() or
+// void(const std::string&).
+class MethodInfo {
+public:
+    using Invoker = void (*)(Object& target, const std::string& text);
+
+    const std::string& Name() const { return name_; }
+    const TypeInfo& DeclaringType() const { return *declaringType_; }
+    // A method without the text parameter ignores the text it is invoked with.
+    bool TakesText() const { return takesText_; }
+    // target must be an instance of the declaring type; InvalidCastException otherwise.
+    void Invoke(Object& target, const std::string& text) const;
+
+private:
+    friend class TypeBuilderBase;
+    MethodInfo(std::string name, const TypeInfo& declaringType, bool takesText, Invoker invoker);
+
+    std::string name_;
+    const TypeInfo* declaringType_;
+    bool takesText_;
+    Invoker invoker_;
+};
+
 // Everything known about one reflected C++ type. Built once by TypeOf<T>() and owned by the
 // TypeRegistry; compare types by address.
 class TypeInfo {
@@ -142,6 +165,11 @@ public:
     const std::vector<const FieldInfo*>& AllFields() const { return allFields_; }
     // Own fields first, then the bases'.
     const FieldInfo* FindField(std::string_view name) const;
+
+    // Own methods in registration order, without the base's.
+    const std::vector<MethodInfo>& Methods() const { return methods_; }
+    // Own methods first, then the bases'.
+    const MethodInfo* FindMethod(std::string_view name) const;
 
     const AttributeList& Attributes() const { return attributes_; }
     template <class A>
@@ -232,6 +260,7 @@ private:
     bool flags_ = false;
     std::vector<FieldInfo> fields_;
     std::vector<const FieldInfo*> allFields_;
+    std::vector<MethodInfo> methods_;
     AttributeList attributes_;
     std::vector<EnumEntry> enumNames_;
     Detail::TypeOps ops_;

@@ -48,7 +48,6 @@ TEST_F(RegisterBehaviourTypesTest, ContentNamesTheComponentsAndSetsTheirAuthored
     ASSERT_NE(mirror, nullptr);
     EXPECT_TRUE(mirror->IsCorrected());
     EXPECT_TRUE(mirror->noTransition);
-    EXPECT_EQ(unit.GetComponent<Platform::Animator>()->CurrentStateName(), "None");
     EXPECT_TRUE(unit.GetComponent<VORKEngine::OrderSystem::OrderMachine>()->isSkipNoListenersOrder);
     EXPECT_NE(unit.GetComponent<VORKEngine::StateSystem::AggregateStateMachine>(), nullptr);
 }

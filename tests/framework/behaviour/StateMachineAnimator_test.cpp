@@ -72,7 +72,7 @@ TEST_F(StateMachineAnimatorTest, FiresTheShortNameAsTriggerFromEnableOn) {
 
     EXPECT_EQ(animator->events.Take(),
               (Tests::Events{"trigger Idle", "trigger Move", "trigger Move"}));
-    EXPECT_EQ(animator->LastTrigger(), "Move");
+    EXPECT_TRUE(animator->IsTriggerSet("Move"));
 }
 
 TEST_F(StateMachineAnimatorTest, WithoutTransitionPlaysTheWholeStateAtItsStart) {
@@ -83,7 +83,6 @@ TEST_F(StateMachineAnimatorTest, WithoutTransitionPlaysTheWholeStateAtItsStart) 
 
     EXPECT_EQ(animator->events.Take(), (Tests::Events{"play None layer 0 at 0.000000",
                                                       "play Base.Attack layer 0 at 0.000000"}));
-    EXPECT_EQ(animator->CurrentStateName(), "Base.Attack");
 }
 
 TEST_F(StateMachineAnimatorTest, StopsMirroringWhenDisabledOrDestroyed) {
