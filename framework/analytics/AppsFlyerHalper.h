@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "framework/analytics/EventData.h"
+#include "framework/analytics/IMetricsHelper.h"
+
+namespace Metrics {
+
+// The AppsFlyer adapter. The game links no analytics library, so events and flush requests end
+// here.
+class AppsFlyerHalper final : public IMetricsHelper {
+public:
+    void SendEvent(const std::string& /*eventName*/, const EventData& /*data*/) override {}
+    void SendEventsFromBuffer() override {}
+};
+
+}  // namespace Metrics
