@@ -8,6 +8,10 @@
 
 namespace Platform {
 
+class Collider;
+class Collider2D;
+class Collision;
+class Collision2D;
 class SceneObject;
 class Transform;
 
@@ -22,6 +26,7 @@ class Transform;
 //   FixedUpdate  each physics step; Update each frame; LateUpdate after each frame's updates;
 //                only for started, enabled components of active objects, in creation order.
 //   OnDestroy    when the destruction of the component or its object runs, after OnDisable.
+//   OnTrigger*/OnCollision* Enter, Stay, Exit (2D: Enter, Exit) after each physics step.
 // A hook that throws is logged and does not stop the frame.
 class SceneComponent : public Object {
 public:
@@ -56,6 +61,16 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
 private:
     friend class Lifecycle;

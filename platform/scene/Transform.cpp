@@ -36,6 +36,9 @@ void Transform::Describe(TypeBuilder<Transform>& t) {
 }
 
 void Transform::MarkDirty() {
+    // Counted before the early return: a change to a pose nobody has read yet is a change too.
+    ++changeCount_;
+    ++changeEpoch_;
     if (dirty_) {
         return;
     }

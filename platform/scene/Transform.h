@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Quat.h"
@@ -57,6 +58,14 @@ public:
     size_t SiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Physics follows scripted moves by polling these instead of being called from every setter.
+    // The count changes with every change of this transform's own pose, scale or parent, and
+    // with an ancestor's change whenever that makes this world pose stale; a poller that reads
+    // the pose after noting the count sees every later ancestor change too. The epoch changes
+    // with any transform's count, so an unchanged epoch lets a poller skip its scan.
+    uint32_t ChangeCount() const { return changeCount_; }
+    static uint64_t ChangeEpoch() { return changeEpoch_; }
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -76,6 +85,8 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix localToWorld_{};
     mutable bool dirty_ = true;
+    uint32_t changeCount_ = 0;
+    static inline uint64_t changeEpoch_ = 0;
 };
 
 }  // namespace Platform

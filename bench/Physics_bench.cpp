@@ -1,0 +1,275 @@
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+using Platform::Vec3;
+
+constexpr float kStep = 1.0F / 60.0F;
+constexpr int kBoxes = 300;
+constexpr int kCapsules = 200;
+constexpr int kRays = 10000;
+constexpr int kRayColliders = 500;
+// Long enough for the boxes to settle and fall asleep.
+constexpr int kWarmUpSteps = 400;
+
+// Bullet allocates through its own hooks; sending them to operator new lets the allocation
+// counter see Bullet's allocations too. Set before main, before Bullet allocates anything.
+void* BulletAllocate(size_t size) {
+    return ::operator new(size);
+}
+void BulletFree(void* memory) {
+    ::operator delete(memory);
+}
+[[maybe_unused]] const bool kBulletCounted = [] {
+    btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+    return true;
+}();
+
+Vec3 BoxPosition(int i) {
+    return {2.0F * static_cast<float>(i % 20), 0.5F, 2.0F * static_cast<float>(i / 20)};
+}
+
+// Capsules walk circles of their own, away from the boxes.
+Vec3 CapsulePosition(int i, int step) {
+    const float angle = 0.05F * static_cast<float>(step) + static_cast<float>(i);
+    return {-60.0F + 4.0F * static_cast<float>(i % 10) + std::cos(angle), 1.0F,
+            4.0F * static_cast<float>(i / 10) + std::sin(angle)};
+}
+
+// The step scene with our components.
+struct OurStepScene {
+    std::vector<Platform::Rigidbody*> capsules;
+
+    OurStepScene() {
+        Platform::FrameLoop::Reset();
+        auto& floor = Platform::SceneObject::Create("Floor").AddComponent<Platform::BoxCollider>();
+        floor.GetTransform().Position({0.0F, -0.5F, 0.0F});
+        floor.Size({400.0F, 1.0F, 400.0F});
+        for (int i = 0; i < kBoxes; ++i) {
+            Platform::SceneObject& box = Platform::SceneObject::Create("Box");
+            box.GetTransform().Position(BoxPosition(i));
+            box.AddComponent<Platform::BoxCollider>();
+            box.AddComponent<Platform::Rigidbody>();
+        }
+        for (int i = 0; i < kCapsules; ++i) {
+            Platform::SceneObject& capsule = Platform::SceneObject::Create("Capsule");
+            capsule.GetTransform().Position(CapsulePosition(i, 0));
+            capsule.AddComponent<Platform::CapsuleCollider>();
+            auto& body = capsule.AddComponent<Platform::Rigidbody>();
+            body.IsKinematic(true);
+            capsules.push_back(&body);
+        }
+    }
+    ~OurStepScene() { Platform::FrameLoop::Reset(); }
+
+    void Step(int step) {
+        for (int i = 0; i < kCapsules; ++i) {
+            capsules[static_cast<size_t>(i)]->MovePosition(CapsulePosition(i, step));
+        }
+        Platform::PhysicsWorld::StepCurrent(kStep);
+    }
+};
+
+// The same scene built on Bullet directly, set up as our world sets it up.
+struct BulletStepScene {
+    btDefaultCollisionConfiguration configuration{[] {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 8192;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 8192;
+        return info;
+    }()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btBoxShape floorShape{btVector3(200.0F, 0.5F, 200.0F)};
+    btBoxShape boxShape{btVector3(0.5F, 0.5F, 0.5F)};
+    btCapsuleShape capsuleShape{0.5F, 1.0F};
+    btCollisionObject floor;
+    std::vector<std::unique_ptr<btRigidBody>> boxes;
+    std::vector<std::unique_ptr<btRigidBody>> capsules;
+
+    BulletStepScene() {
+        dispatcher.setDispatcherFlags(0);
+        world.setForceUpdateAllAabbs(false);
+        world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
+        floor.setCollisionShape(&floorShape);
+        floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0.0F, -0.5F, 0.0F}));
+        floor.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        floor.setActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&floor);
+        btVector3 inertia;
+        boxShape.calculateLocalInertia(1.0F, inertia);
+        for (int i = 0; i < kBoxes; ++i) {
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1.0F, nullptr, &boxShape, inertia));
+            const Vec3 p = BoxPosition(i);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            body->setDamping(0.0F, 1.0F - std::exp(-0.05F));
+            body->setCcdMotionThreshold(0.5F);
+            body->setCcdSweptSphereRadius(0.45F);
+            world.addRigidBody(body.get());
+            boxes.push_back(std::move(body));
+        }
+        for (int i = 0; i < kCapsules; ++i) {
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(0.0F, nullptr, &capsuleShape));
+            body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            const Vec3 p = CapsulePosition(i, 0);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            world.addRigidBody(body.get());
+            capsules.push_back(std::move(body));
+        }
+    }
+
+    ~BulletStepScene() {
+        for (auto& body : capsules) {
+            world.removeRigidBody(body.get());
+        }
+        for (auto& body : boxes) {
+            world.removeRigidBody(body.get());
+        }
+        world.removeCollisionObject(&floor);
+    }
+
+    void Step(int step) {
+        for (int i = 0; i < kCapsules; ++i) {
+            const Vec3 p = CapsulePosition(i, step);
+            capsules[static_cast<size_t>(i)]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+        }
+        world.stepSimulation(kStep, 0);
+    }
+};
+
+template <class Scene>
+void RunSteps(benchmark::State& state) {
+    Scene scene;
+    int step = 0;
+    for (; step < kWarmUpSteps; ++step) {
+        scene.Step(step);
+    }
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        scene.Step(step++);
+    }
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()), "allocs_per_step");
+    state.counters["bodies"] = kBoxes + kCapsules;
+}
+
+// 300 dynamic boxes asleep on a floor and 200 kinematic capsules walking circles.
+void BM_StepOurs(benchmark::State& state) {
+    RunSteps<OurStepScene>(state);
+}
+BENCHMARK(BM_StepOurs);
+
+void BM_StepBulletAlone(benchmark::State& state) {
+    RunSteps<BulletStepScene>(state);
+}
+BENCHMARK(BM_StepBulletAlone);
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
+// 500 colliders, a fifth of them on bodies, and 10,000 rays through their area.
+struct RayScene {
+    std::vector<Ray> rays;
+
+    RayScene() {
+        Platform::FrameLoop::Reset();
+        Platform::Random::Seed(7);
+        for (int i = 0; i < kRayColliders; ++i) {
+            Platform::SceneObject& object = Platform::SceneObject::Create("Piece");
+            object.GetTransform().Position({Platform::Random::Range(-50.0F, 50.0F),
+                                            Platform::Random::Range(0.0F, 10.0F),
+                                            Platform::Random::Range(-50.0F, 50.0F)});
+            object.AddComponent<Platform::BoxCollider>().Size(
+                {Platform::Random::Range(0.5F, 3.0F), Platform::Random::Range(0.5F, 3.0F),
+                 Platform::Random::Range(0.5F, 3.0F)});
+            if (i % 5 == 0) {
+                object.AddComponent<Platform::Rigidbody>().IsKinematic(true);
+            }
+        }
+        for (int i = 0; i < kRays; ++i) {
+            const Vec3 direction{Platform::Random::Range(-1.0F, 1.0F),
+                                 Platform::Random::Range(-0.2F, 0.2F),
+                                 Platform::Random::Range(-1.0F, 1.0F)};
+            rays.push_back({{Platform::Random::Range(-50.0F, 50.0F), 5.0F,
+                             Platform::Random::Range(-50.0F, 50.0F)},
+                            direction});
+        }
+        // Built before the timing.
+        Platform::Physics::Raycast(Vec3::Zero(), Vec3::Up());
+    }
+    ~RayScene() { Platform::FrameLoop::Reset(); }
+};
+
+constexpr float kRayLength = 60.0F;
+
+void BM_RaycastClosest(benchmark::State& state) {
+    RayScene scene;
+    Platform::RaycastHit hit;
+    int64_t hits = 0;
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        for (const Ray& ray : scene.rays) {
+            hits += Platform::Physics::Raycast(ray.origin, ray.direction, hit, kRayLength) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()) * kRays,
+                                       "allocs_per_ray");
+    state.counters["time_per_ray"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaycastClosest)->Unit(benchmark::kMillisecond);
+
+void BM_RaycastAll(benchmark::State& state) {
+    RayScene scene;
+    std::vector<Platform::RaycastHit> hits;
+    hits.reserve(64);
+    int64_t total = 0;
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        for (const Ray& ray : scene.rays) {
+            total += Platform::Physics::RaycastAll(ray.origin, ray.direction, kRayLength,
+                                                   Platform::Physics::kAllLayers, hits);
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    Platform::Bench::ReportAllocations(state, allocations.Count(),
+                                       static_cast<double>(state.iterations()) * kRays,
+                                       "allocs_per_ray");
+    state.counters["hits_per_ray"] =
+        static_cast<double>(total) / (static_cast<double>(state.iterations()) * kRays);
+    state.counters["time_per_ray"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kRays,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaycastAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/PhysicsRecords.h"
+
+namespace Platform {
+
+// What passes between the records, Bullet and the Transforms around each step.
+
+// Before the step: the moves asked for since the last one; empties the list.
+void ApplyMoves(BulletScene& scene, std::vector<BodyRecord*>& moving);
+// Before the step: bodies whose object changed layer are paired anew, and every body's velocity
+// is noted for the contacts.
+void PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies);
+// Before the step: colliders with Bullet objects of their own whose object changed layer.
+void ApplyColliderLayers(BulletScene& scene, const std::vector<ColliderRecord*>& owned);
+// After the step: Transforms follow the bodies the step moved, and kinematic bodies that stood
+// still go to sleep. True when a moved body has children, which moved with it.
+bool WriteBack(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies);
+
+}  // namespace Platform

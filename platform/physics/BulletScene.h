@@ -1,0 +1,56 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <memory>
+
+#include "platform/math/Vec3.h"
+#include "platform/physics/CollisionFilter.h"
+
+namespace Platform {
+
+// The Bullet world and its parts, set up once with pools sized for a castle's worth of pieces so
+// the steady state does not allocate.
+class BulletScene {
+public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& World() { return *world_; }
+    btCollisionDispatcher& Dispatcher() { return *dispatcher_; }
+    // The shape of bodies without solid colliders.
+    btCollisionShape& EmptyShape() { return emptyShape_; }
+
+    void Add(btRigidBody& body);
+    void Add(btCollisionObject& object);
+    // Removing a piece wakes what touched it, so nothing is left resting on air.
+    void Remove(btRigidBody& body);
+    void Remove(btCollisionObject& object);
+    // A moved object's broadphase box follows at once, so rays see it before the next step.
+    void Moved(btCollisionObject& object, const btTransform& pose);
+    // Lets the broadphase pair a collider's own object anew after its filter inputs changed.
+    void Refilter(btCollisionObject& object);
+
+    void Gravity(Vec3 gravity);
+
+private:
+    void WakeTouching(const btCollisionObject& object);
+
+    // Declared first so the world is gone before them.
+    CollisionFilter filter_;
+    btEmptyShape emptyShape_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace Platform

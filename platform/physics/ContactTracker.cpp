@@ -1,0 +1,274 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/CollisionFilter.h"
+#include "platform/physics/ContactHooks.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SortedPairDiff.h"
+
+namespace Platform {
+namespace {
+
+// The collider behind one side of a manifold; a compound body's side names its part.
+const ColliderRecord* ColliderOf(const CollisionTag& tag, int part) {
+    if (tag.collider != nullptr) {
+        return tag.collider;
+    }
+    if (tag.body == nullptr || tag.body->solids.empty()) {
+        return nullptr;
+    }
+    const auto count = static_cast<int>(tag.body->solids.size());
+    return tag.body->solids[static_cast<size_t>(std::clamp(part, 0, count - 1))];
+}
+
+// Manifolds keep points a little apart too; a trigger counts only a real overlap.
+bool Overlaps(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() <= 0.0F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SceneObject* BodyObject(const Collider& collider) {
+    Rigidbody* body = collider.AttachedRigidbody();
+    return body != nullptr ? &body->GetSceneObject() : nullptr;
+}
+
+Vec3 VelocityOf(const Collider& collider) {
+    const Rigidbody* body = collider.AttachedRigidbody();
+    return body != nullptr ? body->Velocity() : Vec3::Zero();
+}
+
+Vec3 StepStartVelocity(const ColliderRecord& collider) {
+    return collider.body != nullptr ? collider.body->stepStartVelocity : Vec3::Zero();
+}
+
+}  // namespace
+
+void ContactTracker::ForgetTriggerPoints(btCollisionDispatcher& dispatcher) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        // A pair of sleepers is not tested; it keeps its points and stays touching.
+        if ((TagOf(a).trigger || TagOf(b).trigger) && (a.isActive() || b.isActive())) {
+            manifold.clearManifold();
+        }
+    }
+}
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
+    touching_.clear();
+    points_.clear();
+    sorted_.clear();
+    changes_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        Add(*dispatcher.getManifoldByIndexInternal(i));
+    }
+    SortPairs();
+    MergeSameKeys();
+    Diff();
+    // Without enters and exits the same pairs touch as before.
+    const bool changed = std::any_of(changes_.begin(), changes_.end(),
+                                     [](const Change& c) { return c.phase != Phase::Stay; });
+    if (changed) {
+        previous_.clear();
+        for (const Sorted& s : sorted_) {
+            const Touching& t = touching_[static_cast<size_t>(s.index)];
+            previous_.push_back({t.key, t.first->collider, t.second->collider, t.trigger});
+        }
+    }
+}
+
+void ContactTracker::SortPairs() {
+    // Bullet keeps its manifolds in much the same order from step to step; the same pairs in
+    // the same order sort the same way as last time.
+    const bool unchanged = sorted_.size() == manifoldOrder_.size() &&
+                           std::equal(sorted_.begin(), sorted_.end(), manifoldOrder_.begin(),
+                                      [](const Sorted& a, uint64_t key) { return a.key == key; });
+    if (unchanged) {
+        sorted_ = lastSorted_;
+        return;
+    }
+    manifoldOrder_.clear();
+    for (const Sorted& s : sorted_) {
+        manifoldOrder_.push_back(s.key);
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
+    lastSorted_ = sorted_;
+}
+
+void ContactTracker::Add(const btPersistentManifold& manifold) {
+    if (manifold.getNumContacts() == 0) {
+        return;
+    }
+    const CollisionTag& tag0 = TagOf(*manifold.getBody0());
+    const CollisionTag& tag1 = TagOf(*manifold.getBody1());
+    const btManifoldPoint& firstPoint = manifold.getContactPoint(0);
+    const ColliderRecord* collider0 = ColliderOf(tag0, firstPoint.m_index0);
+    const ColliderRecord* collider1 = ColliderOf(tag1, firstPoint.m_index1);
+    if (collider0 == nullptr || collider1 == nullptr) {
+        return;
+    }
+    const bool trigger = tag0.trigger || tag1.trigger;
+    if (trigger && !Overlaps(manifold)) {
+        return;
+    }
+    // The lower id goes first; Bullet's normals point from its second object to its first.
+    const uint32_t id0 = tag0.collider != nullptr ? tag0.colliderId : collider0->id;
+    const uint32_t id1 = tag1.collider != nullptr ? tag1.colliderId : collider1->id;
+    const bool swapped = id1 < id0;
+    Touching& t = touching_.emplace_back();
+    t.key = PairKey(id0, id1);
+    t.first = swapped ? collider1 : collider0;
+    t.second = swapped ? collider0 : collider1;
+    t.manifold = &manifold;
+    t.trigger = trigger;
+    t.awake = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
+    t.swapped = swapped;
+    sorted_.push_back({t.key, static_cast<int32_t>(touching_.size() - 1)});
+}
+
+void ContactTracker::ReadPoints(Touching& t) {
+    if (t.pointsRead) {
+        return;
+    }
+    t.pointsRead = true;
+    t.firstVelocity = StepStartVelocity(*t.first);
+    t.secondVelocity = StepStartVelocity(*t.second);
+    t.pointStart = static_cast<int32_t>(points_.size());
+    const btPersistentManifold& manifold = *t.manifold;
+    const int count = std::min(manifold.getNumContacts(), Collision::kMaxContacts);
+    for (int i = 0; i < count; ++i) {
+        const btManifoldPoint& p = manifold.getContactPoint(i);
+        const Vec3 normal = FromBullet(p.m_normalWorldOnB);
+        points_.push_back({FromBullet((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5F),
+                           t.swapped ? -normal : normal, p.getDistance()});
+    }
+    t.pointCount = count;
+}
+
+void ContactTracker::MergeSameKeys() {
+    size_t kept = 0;
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+        if (kept > 0 && sorted_[kept - 1].key == sorted_[i].key) {
+            // Several manifolds of one collider pair: their points go together.
+            Touching& into = touching_[static_cast<size_t>(sorted_[kept - 1].index)];
+            Touching& from = touching_[static_cast<size_t>(sorted_[i].index)];
+            into.awake = into.awake || from.awake;
+            ReadPoints(into);
+            ReadPoints(from);
+            const int32_t start = static_cast<int32_t>(points_.size());
+            for (const Touching* t : {&into, &from}) {
+                for (int32_t p = 0; p < t->pointCount; ++p) {
+                    points_.push_back(points_[static_cast<size_t>(t->pointStart + p)]);
+                }
+            }
+            into.pointStart = start;
+            into.pointCount =
+                std::min(static_cast<int32_t>(points_.size()) - start, Collision::kMaxContacts);
+        } else {
+            sorted_[kept++] = sorted_[i];
+        }
+    }
+    sorted_.resize(kept);
+}
+
+void ContactTracker::Diff() {
+    auto enter = [this](const Sorted& s) {
+        Touching& t = touching_[static_cast<size_t>(s.index)];
+        ReadPoints(t);
+        changes_.push_back(
+            {Phase::Enter, t.trigger, t.first->collider, t.second->collider, s.index});
+    };
+    auto exit = [this](const Known& k) {
+        changes_.push_back({Phase::Exit, k.trigger, k.first, k.second, -1});
+    };
+    auto stay = [&](const Known& k, const Sorted& s) {
+        Touching& t = touching_[static_cast<size_t>(s.index)];
+        if (k.trigger != t.trigger) {
+            exit(k);
+            enter(s);
+        } else if (t.awake) {
+            ReadPoints(t);
+            changes_.push_back(
+                {Phase::Stay, t.trigger, t.first->collider, t.second->collider, s.index});
+        }
+    };
+    DiffSortedPairs(previous_, sorted_, enter, stay, exit);
+}
+
+void ContactTracker::Deliver() {
+    for (size_t i = 0; i < changes_.size(); ++i) {
+        const Change& change = changes_[i];
+        Collider* first = change.first.Get();
+        Collider* second = change.second.Get();
+        if (first == nullptr || second == nullptr) {
+            continue;
+        }
+        if (change.trigger) {
+            DeliverTrigger(change.phase, *first, *second);
+        } else {
+            DeliverCollision(change, *first, *second);
+        }
+    }
+}
+
+void ContactTracker::DeliverTrigger(Phase phase, Collider& first, Collider& second) {
+    ContactHooks::Trigger hook = ContactHooks::kTriggerEnter;
+    const char* name = "OnTriggerEnter";
+    if (phase == Phase::Stay) {
+        hook = ContactHooks::kTriggerStay;
+        name = "OnTriggerStay";
+    } else if (phase == Phase::Exit) {
+        hook = ContactHooks::kTriggerExit;
+        name = "OnTriggerExit";
+    }
+    CallContactHook(first.GetSceneObject(), BodyObject(first), hook, second, name);
+    CallContactHook(second.GetSceneObject(), BodyObject(second), hook, first, name);
+}
+
+void ContactTracker::DeliverCollision(const Change& change, Collider& first,
+                                      Collider& second) const {
+    const Touching* data =
+        change.touching >= 0 ? &touching_[static_cast<size_t>(change.touching)] : nullptr;
+    // An exit has no contact left; it tells the velocities as they are now.
+    const Vec3 firstVelocity = data != nullptr ? data->firstVelocity : VelocityOf(first);
+    const Vec3 secondVelocity = data != nullptr ? data->secondVelocity : VelocityOf(second);
+    DeliverCollisionTo(change.phase, first, second, secondVelocity - firstVelocity, data, true);
+    DeliverCollisionTo(change.phase, second, first, firstVelocity - secondVelocity, data, false);
+}
+
+void ContactTracker::DeliverCollisionTo(Phase phase, Collider& receiver, Collider& other,
+                                        Vec3 relativeVelocity, const Touching* data,
+                                        bool receiverIsFirst) const {
+    Collision collision(other, relativeVelocity);
+    if (data != nullptr) {
+        for (int32_t i = 0; i < data->pointCount; ++i) {
+            ContactPoint point = points_[static_cast<size_t>(data->pointStart + i)];
+            if (!receiverIsFirst) {
+                point.normal = -point.normal;
+            }
+            collision.AddContact(point);
+        }
+    }
+    ContactHooks::Contact hook = ContactHooks::kCollisionEnter;
+    const char* name = "OnCollisionEnter";
+    if (phase == Phase::Stay) {
+        hook = ContactHooks::kCollisionStay;
+        name = "OnCollisionStay";
+    } else if (phase == Phase::Exit) {
+        hook = ContactHooks::kCollisionExit;
+        name = "OnCollisionExit";
+    }
+    const Collision& view = collision;
+    CallContactHook(receiver.GetSceneObject(), BodyObject(receiver), hook, view, name);
+}
+
+}  // namespace Platform
