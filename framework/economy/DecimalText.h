@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace VORKEngine {
+
+// A number written as the plain decimal text that amount labels are cut from: '.' as the point
+// whatever the locale, no digit grouping, never exponent form, a leading '-' when negative. At
+// most four fractional digits are kept, rounded half away from zero, and trailing fractional
+// zeros and a bare point are dropped. The text is held in place, so writing allocates nothing.
+class DecimalText {
+public:
+    // Rounded to 15 significant digits first, half away from zero, starting from the shortest
+    // digits that read back as the same value; further integer digits are written as zeros.
+    // Infinities and NaN are written "Infinity", "-Infinity" and "NaN".
+    explicit DecimalText(double value);
+    // As the double, with 7 significant digits.
+    explicit DecimalText(float value);
+    // Written in full.
+    explicit DecimalText(int64_t value);
+
+    std::string_view View() const { return {chars_.data(), length_}; }
+
+private:
+    // A sign, the 309 integer digits of the largest double, a point and four decimals.
+    static constexpr size_t kCapacity = 320;
+
+    template <class F>
+    void WriteFloating(F value, int32_t significantDigits);
+
+    std::array<char, kCapacity> chars_{};
+    size_t length_ = 0;
+};
+
+}  // namespace VORKEngine
