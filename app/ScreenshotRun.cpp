@@ -10,6 +10,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
+#include "platform/uidraw/UiOverlay.h"
 
 namespace App {
 namespace {
@@ -44,6 +45,7 @@ int RunScreenshot(const Options& options) {
     }
     Platform::GlBackend& gl = *backend;
     Platform::Renderer renderer(std::move(backend));
+    const Platform::UiOverlay ui(*window, renderer);
     if (LoadMainScene(options) == nullptr) {
         return 1;
     }
@@ -53,7 +55,7 @@ int RunScreenshot(const Options& options) {
         renderer.EnsureAttached();
         driver.RunFrame();
     }
-    const Platform::Image image = gl.ReadPixels();
+    const Platform::PixelImage image = gl.ReadPixels();
     Platform::FrameLoop::Reset();
     if (!Platform::WritePng(options.screenshotFile, image, error)) {
         return Fail(error);

@@ -10,6 +10,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/RealTimeDriver.h"
 #include "platform/scene/Time.h"
+#include "platform/uidraw/UiOverlay.h"
 
 namespace App {
 
@@ -29,6 +30,7 @@ std::optional<int> RunWindow(const Options& options) {
                 window->GlDescription().c_str());
 
     Platform::Renderer renderer(std::move(backend));
+    const Platform::UiOverlay ui(*window, renderer);
     if (LoadMainScene(options) == nullptr) {
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "app/WindowRun.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/render/Window.h"
+#include "platform/ui/RegisterUiTypes.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Platform::RegisterRenderTypes();
+    Platform::RegisterUiTypes();
     if (!options->screenshotFile.empty()) {
         return App::RunScreenshot(*options);
     }

@@ -283,10 +283,10 @@ void GlBackend::Draw(const RenderFrame& frame) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-Image GlBackend::ReadPixels() const {
+PixelImage GlBackend::ReadPixels() const {
     const State& gl = *gl_;
     const RenderViewport size = Viewport();
-    Image image{size.width, size.height, {}};
+    PixelImage image{size.width, size.height, {}};
     image.rgba.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.targetFramebuffer);
     if (!gl.offscreen) {

@@ -27,7 +27,7 @@ public:
     bool DrawsPixels() const override { return true; }
 
     // The pixels of the frame last drawn.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
     // Blocks until GL has finished every frame drawn so far, e.g. to time them.
     void WaitUntilDrawn() const;
 

@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-bool WritePng(const std::string& path, const Image& image, std::string& error) {
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error) {
     const size_t expected =
         static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {

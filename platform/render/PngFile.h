@@ -6,14 +6,15 @@
 
 namespace Platform {
 
-// An image of 8-bit RGBA pixels, rows from the top.
-struct Image {
+// An image of 8-bit RGBA pixels, rows from the top. Named apart from the interface's Image
+// component: two classes of one name would share their inline functions and break each other.
+struct PixelImage {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint8_t> rgba;
 };
 
 // Writes the image as a PNG file; false, with the reason in error, when it cannot.
-bool WritePng(const std::string& path, const Image& image, std::string& error);
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
 }  // namespace Platform

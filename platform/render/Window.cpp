@@ -72,6 +72,7 @@ Window::~Window() {
 bool Window::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        OnEvent.Invoke(event);
         const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
         const bool closed =
             event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/render/RenderViewport.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Platform {
 
@@ -36,6 +38,9 @@ public:
     // Handles the pending window events; false once the window was asked to close, by its close
     // button or the Escape key.
     bool PollEvents();
+    // Raised by PollEvents with every event, before the window looks at it, for the input
+    // systems (pointer, keys).
+    Event<const SDL_Event&> OnEvent;
     // Shows the frame drawn since the last call.
     void Present();
     // Waits for the display's refresh on Present when on.

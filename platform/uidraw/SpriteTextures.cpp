@@ -1,0 +1,72 @@
+#include "platform/uidraw/SpriteTextures.h"
+
+#include <filesystem>
+
+#include <epoxy/gl.h>
+
+#include "platform/content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Sprite.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace Platform {
+
+SpriteTextures::~SpriteTextures() {
+    for (const auto& [path, texture] : textures_) {
+        if (texture != 0) {
+            glDeleteTextures(1, &texture);
+        }
+    }
+}
+
+unsigned int SpriteTextures::TextureOf(const Sprite& sprite) {
+    if (sprite.texturePath.empty()) {
+        return 0;
+    }
+    const auto found = textures_.find(sprite.texturePath);
+    if (found != textures_.end()) {
+        return found->second;
+    }
+    const unsigned int texture = Load(sprite.texturePath);
+    textures_.emplace(sprite.texturePath, texture);
+    return texture;
+}
+
+unsigned int SpriteTextures::Load(const std::string& texturePath) {
+    const std::string file = (std::filesystem::path(Content::Root()) / texturePath).string();
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* rgba = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (rgba == nullptr) {
+        Log::Warning("Sprite picture " + file + " did not load (" + stbi_failure_reason() +
+                     "); it draws as its colour");
+        return 0;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The first row in memory is the picture's top, which is where ImGui puts v = 0.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    stbi_image_free(rgba);
+    return texture;
+}
+
+}  // namespace Platform
