@@ -1,12 +1,21 @@
 #include "framework/presentation/RegisterPresentationTypes.h"
 
+#include "framework/presentation/AnimationEventSounds.h"
 #include "framework/presentation/AnimationEventTranslator.h"
+#include "framework/presentation/AudioController.h"
+#include "framework/presentation/AudioSystem.h"
+#include "framework/presentation/CollisionSoundController.h"
+#include "framework/presentation/GameSound.h"
+#include "framework/presentation/HelicopterGlobalSoundController.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace VORKEngine {
 
 void RegisterPresentationTypes() {
     Platform::TypeRegistry::Instance().RegisterTypes<AnimationEventTranslator>();
+    Platform::TypeRegistry::Instance()
+        .RegisterTypes<GameSound, AudioSystem, AnimationEventSounds, CollisionSoundController,
+                       HelicopterGlobalSoundController, AudioController>();
 }
 
 }  // namespace VORKEngine
