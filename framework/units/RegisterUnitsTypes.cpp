@@ -5,6 +5,7 @@
 #include "framework/units/FractionComponent.h"
 #include "framework/units/HealthComponent.h"
 #include "framework/units/ISpawner.h"
+#include "framework/units/MoveComponent.h"
 #include "framework/units/ObjectID.h"
 #include "framework/units/OwnerController.h"
 #include "framework/units/TagComponent.h"
@@ -18,7 +19,7 @@ void RegisterUnitsTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<ISpawner, HealthComponent, ArmorComponent, DamageAbsorptionMather, ObjectID,
                        UniqueIDAttribute, UniqueIDStore, FractionSystem::FractionComponent,
-                       FractionSystem::OwnerController, TagComponent>();
+                       FractionSystem::OwnerController, TagComponent, MoveComponent>();
 }
 
 }  // namespace VORKEngine

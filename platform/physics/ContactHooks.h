@@ -31,6 +31,7 @@ public:
     static constexpr Trigger2D kTriggerEnter2D = &ContactHooks::OnTriggerEnter2D;
     static constexpr Trigger2D kTriggerExit2D = &ContactHooks::OnTriggerExit2D;
     static constexpr Contact2D kCollisionEnter2D = &ContactHooks::OnCollisionEnter2D;
+    static constexpr Contact2D kCollisionStay2D = &ContactHooks::OnCollisionStay2D;
     static constexpr Contact2D kCollisionExit2D = &ContactHooks::OnCollisionExit2D;
 };
 

@@ -35,17 +35,29 @@ void DeliverTrigger(bool enter, Collider2D& receiver, Collider2D& other) {
                     enter ? "OnTriggerEnter2D" : "OnTriggerExit2D");
 }
 
-void DeliverCollision(bool enter, Collider2D& receiver, Collider2D& other) {
+struct CollisionHook {
+    ContactHooks::Contact2D hook;
+    const char* name;
+    // An exit has no contact point left.
+    bool hasContact;
+};
+
+// By phase: enter, stay, exit.
+constexpr CollisionHook kCollisionHooks[] = {
+    {ContactHooks::kCollisionEnter2D, "OnCollisionEnter2D", true},
+    {ContactHooks::kCollisionStay2D, "OnCollisionStay2D", true},
+    {ContactHooks::kCollisionExit2D, "OnCollisionExit2D", false},
+};
+
+void DeliverCollision(const CollisionHook& hook, Collider2D& receiver, Collider2D& other) {
     Collision2D collision(other, VelocityOf(other) - VelocityOf(receiver));
-    if (enter) {
+    if (hook.hasContact) {
         const Vec2 at = Place(receiver).centre;
         const Vec2 from = Place(other).centre;
         collision.SetContact({(at + from) * 0.5F, (at - from).Normalized()});
     }
     const Collision2D& view = collision;
-    CallContactHook(receiver.GetSceneObject(), BodyObject(receiver),
-                    enter ? ContactHooks::kCollisionEnter2D : ContactHooks::kCollisionExit2D, view,
-                    enter ? "OnCollisionEnter2D" : "OnCollisionExit2D");
+    CallContactHook(receiver.GetSceneObject(), BodyObject(receiver), hook.hook, view, hook.name);
 }
 
 }  // namespace
@@ -143,12 +155,14 @@ void Physics2DWorld::FindOverlaps() {
 
 void Physics2DWorld::Diff() {
     changes_.clear();
-    auto enter = [this](const Touching& t) { changes_.push_back({true, t}); };
-    auto exit = [this](const Touching& t) { changes_.push_back({false, t}); };
+    auto enter = [this](const Touching& t) { changes_.push_back({Phase::Enter, t}); };
+    auto exit = [this](const Touching& t) { changes_.push_back({Phase::Exit, t}); };
     auto stay = [&](const Touching& before, const Touching& now) {
         if (before.trigger != now.trigger) {
             exit(before);
             enter(now);
+        } else if (!now.trigger) {
+            changes_.push_back({Phase::Stay, now});
         }
     };
     DiffSortedPairs(previous_, touching_, enter, stay, exit);
@@ -163,11 +177,13 @@ void Physics2DWorld::Deliver() {
             continue;
         }
         if (change.pair.trigger) {
-            DeliverTrigger(change.enter, *first, *second);
-            DeliverTrigger(change.enter, *second, *first);
+            const bool enter = change.phase == Phase::Enter;
+            DeliverTrigger(enter, *first, *second);
+            DeliverTrigger(enter, *second, *first);
         } else {
-            DeliverCollision(change.enter, *first, *second);
-            DeliverCollision(change.enter, *second, *first);
+            const CollisionHook& hook = kCollisionHooks[static_cast<size_t>(change.phase)];
+            DeliverCollision(hook, *first, *second);
+            DeliverCollision(hook, *second, *first);
         }
     }
 }

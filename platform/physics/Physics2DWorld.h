@@ -12,8 +12,9 @@ namespace Platform {
 class Rigidbody2D;
 
 // The small 2D contact layer: each physics step it moves the 2D bodies, tests every pair of 2D
-// colliders for overlap (there are few of them) and calls the 2D enter and exit hooks. Built
-// when the first 2D component joins and dropped when the last one leaves.
+// colliders for overlap (there are few of them) and calls the 2D enter and exit hooks, and the
+// collision stay hook for every colliding pair still overlapping. Built when the first 2D
+// component joins and dropped when the last one leaves.
 class Physics2DWorld {
 public:
     static Physics2DWorld* Current();
@@ -35,8 +36,11 @@ private:
         bool trigger = false;
     };
 
+    // The collision hooks are looked up by this order.
+    enum class Phase { Enter, Stay, Exit };
+
     struct Change {
-        bool enter = false;
+        Phase phase = Phase::Enter;
         Touching pair;
     };
 

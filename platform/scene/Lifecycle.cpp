@@ -47,6 +47,21 @@ void Call(SceneComponent& component, Hook hook, const char* name) {
     }
 }
 
+// The object's components first, then its children's, in hierarchy order; hooks may add or
+// remove components and children, so indices are re-checked every step.
+void CallOnTree(SceneObject& object, Hook hook, const char* name) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        SceneComponent& component = object.ComponentAt(i);
+        if (component.IsActiveAndEnabled()) {
+            Call(component, hook, name);
+        }
+    }
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        CallOnTree(t.GetChild(i).GetSceneObject(), hook, name);
+    }
+}
+
 bool ShouldDefer() {
     return TimeState::Get().inFrame || St().dispatchDepth > 0;
 }
@@ -159,6 +174,8 @@ void Lifecycle::RefreshActivity(SceneObject& object) {
 
 void Lifecycle::Reparent(SceneObject& object, Transform* parent) {
     Transform& t = *object.transform_;
+    // Read before detaching: a child finds its scene through its root.
+    Scene* scene = object.GetScene();
     if (t.parent_ == nullptr) {
         if (object.scene_ != nullptr) {
             RemoveRoot(object, *object.scene_);
@@ -172,7 +189,6 @@ void Lifecycle::Reparent(SceneObject& object, Transform* parent) {
         parent->children_.push_back(&t);
     } else {
         // A detached child becomes a root of the scene it was in.
-        Scene* scene = object.GetScene();
         object.scene_ = scene;
         scene->roots_.push_back(&object);
     }
@@ -184,6 +200,15 @@ Scene* SceneObject::GetScene() const {
         t = t->parent_;
     }
     return t->GetSceneObject().scene_;
+}
+
+void Lifecycle::DeliverParentChanging(SceneObject& object) {
+    CallOnTree(object, &SceneComponent::OnBeforeTransformParentChanged,
+               "OnBeforeTransformParentChanged");
+}
+
+void Lifecycle::DeliverParentChanged(SceneObject& object) {
+    CallOnTree(object, &SceneComponent::OnTransformParentChanged, "OnTransformParentChanged");
 }
 
 void Lifecycle::MoveRootToScene(SceneObject& root, Scene& scene) {

@@ -24,6 +24,10 @@ public:
     static void DeliverHooks(SceneObject& object);
 
     static void Reparent(SceneObject& object, Transform* parent);
+    // Around a change of the object's parent: the enabled components of the object and its
+    // descendants hear OnBeforeTransformParentChanged, then OnTransformParentChanged.
+    static void DeliverParentChanging(SceneObject& object);
+    static void DeliverParentChanged(SceneObject& object);
     static void MoveRootToScene(SceneObject& root, Scene& scene);
     static size_t RootIndex(const SceneObject& root);
 

@@ -26,7 +26,11 @@ class Transform;
 //   FixedUpdate  each physics step; Update each frame; LateUpdate after each frame's updates;
 //                only for started, enabled components of active objects, in creation order.
 //   OnDestroy    when the destruction of the component or its object runs, after OnDisable.
-//   OnTrigger*/OnCollision* Enter, Stay, Exit (2D: Enter, Exit) after each physics step.
+//   OnTrigger*/OnCollision* Enter, Stay, Exit (2D: Enter, Exit, and OnCollisionStay2D) after
+//                each physics step.
+//   OnBeforeTransformParentChanged / OnTransformParentChanged
+//                just before and just after the parent of the object or of one of its
+//                ancestors changes, for the components enabled at that moment.
 // A hook that throws is logged and does not stop the frame.
 class SceneComponent : public Object {
 public:
@@ -70,7 +74,10 @@ protected:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class Lifecycle;

@@ -29,6 +29,13 @@ glm::mat4 Load(const float (&m)[16]) {
     return out;
 }
 
+void CheckNewParent(const Transform& child, const Transform* parent) {
+    if (parent != nullptr && parent->IsChildOf(child)) {
+        throw InvalidOperationException("Cannot parent '" + child.GetSceneObject().Name() +
+                                        "' under itself or one of its descendants");
+    }
+}
+
 }  // namespace
 
 void Transform::Describe(TypeBuilder<Transform>& t) {
@@ -170,10 +177,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
-    if (parent != nullptr && parent->IsChildOf(*this)) {
-        throw InvalidOperationException("Cannot parent '" + GetSceneObject().Name() +
-                                        "' under itself or one of its descendants");
+    CheckNewParent(*this, parent);
+    // Destruction asked for by the parent-change hooks waits until the move is done.
+    Lifecycle::DispatchScope scope;
+    Lifecycle::DeliverParentChanging(GetSceneObject());
+    // A hook may have moved the object already, or put the new parent below it.
+    if (parent == parent_) {
+        return;
     }
+    CheckNewParent(*this, parent);
     const Vec3 worldPosition = Position();
     const Quat worldRotation = Rotation();
     const Vec3 worldScale = LossyScale();
@@ -194,6 +206,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     Lifecycle::RefreshActivity(GetSceneObject());
+    Lifecycle::DeliverParentChanged(GetSceneObject());
 }
 
 }  // namespace Platform

@@ -50,7 +50,9 @@ public:
 
     Transform* Parent() const { return parent_; }
     // Keeps the world pose unless told otherwise. Parenting under the object itself or one of
-    // its descendants is refused with an invalid-operation error.
+    // its descendants is refused with an invalid-operation error. The enabled components of the
+    // object and its descendants hear OnBeforeTransformParentChanged first and
+    // OnTransformParentChanged once the move and its activity changes are done.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     size_t ChildCount() const { return children_.size(); }

@@ -1,0 +1,14 @@
+#include "game/RegisterGameTypes.h"
+
+#include "game/Collide2DEvents.h"
+#include "game/Collide3DEvents.h"
+#include "game/GameRegion2D.h"
+#include "game/ParticleStarter.h"
+#include "game/TransformEvents.h"
+#include "platform/reflection/TypeRegistry.h"
+
+void RegisterGameTypes() {
+    Platform::TypeRegistry::Instance()
+        .RegisterTypes<GameRegion2D, Collide2DEvents, Collide3DEvents, TransformEvents,
+                       ParticleStarter, ParticleStarter::ParticleGroup>();
+}
