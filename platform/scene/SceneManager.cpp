@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
 
@@ -71,11 +72,16 @@ void SceneManager::MarkLoaded(Scene& scene) {
     }
     scene.loaded_ = true;
     Lifecycle::DispatchScope scope;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        Lifecycle::UpdateActivityFlags(*scene.roots_[i]);
+    // Copy: a creation hook may move its root to another scene (survive loads), which would
+    // shift the list under an index walk and skip the next root.
+    std::vector<Ref<SceneObject>> roots(scene.roots_.begin(), scene.roots_.end());
+    for (const Ref<SceneObject>& root : roots) {
+        Lifecycle::UpdateActivityFlags(*root);
     }
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        Lifecycle::DeliverHooks(*scene.roots_[i]);
+    for (const Ref<SceneObject>& root : roots) {
+        if (root) {
+            Lifecycle::DeliverHooks(*root);
+        }
     }
 }
 

@@ -280,6 +280,16 @@ TEST_F(LifecycleTest, DestroyInsideAHookOutsideAFrameWaitsForTheHookToReturn) {
     EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, ARootThatLeavesItsSceneWhileWakingDoesNotSkipTheNextRoot) {
+    Platform::Scene& scene = SceneManager::CreateScene("S", "", false);
+    Recorder& leaver = Add(SceneObject::Create("A", scene));
+    Add(SceneObject::Create("B", scene));
+    leaver.actOn = "Awake";
+    leaver.action = [](Recorder& self) { SceneManager::MarkToSurviveLoads(self.GetSceneObject()); };
+    SceneManager::MarkLoaded(scene);
+    EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, TransformCannotGoWithoutItsObject) {
     SceneObject& a = SceneObject::Create("A");
     Platform::Destroy(a.GetTransform());
