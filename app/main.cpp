@@ -5,10 +5,10 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
+#include "app/Setup.h"
 #include "app/WindowRun.h"
-#include "platform/render/RegisterRenderTypes.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Window.h"
-#include "platform/ui/RegisterUiTypes.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,16 +22,20 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
-    Platform::RegisterRenderTypes();
-    Platform::RegisterUiTypes();
-    if (!options->screenshotFile.empty()) {
-        return App::RunScreenshot(*options);
-    }
+    App::RegisterAllTypes();
+    const bool screenshot = !options->screenshotFile.empty();
     // A window when there is a display to show it on; headless otherwise, or when it fails.
-    if (!options->headless && Platform::Window::DisplayNamed()) {
-        if (const std::optional<int> status = App::RunWindow(*options)) {
-            return *status;
-        }
+    const bool window = !screenshot && !options->headless && Platform::Window::DisplayNamed();
+    App::StartAudio(window);
+    int status = 0;
+    if (screenshot) {
+        status = App::RunScreenshot(*options);
+    } else if (const std::optional<int> windowStatus =
+                   window ? App::RunWindow(*options) : std::nullopt) {
+        status = *windowStatus;
+    } else {
+        status = App::RunHeadless(*options);
     }
-    return App::RunHeadless(*options);
+    Platform::Audio::Shutdown();
+    return status;
 }
