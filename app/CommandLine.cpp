@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: siege [--headless] [--seconds N] [--seed S] [--content DIR]\n"
+    return "usage: siege [--headless] [--seconds N] [--seed S] [--content DIR] [--record FILE]\n"
            "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
            "       siege --help\n"
            "\n"
@@ -26,6 +26,7 @@ std::string Usage() {
            "                     close it after N seconds (default: when the player closes it)\n"
            "  --seed S           seed of the run's random source (default 1)\n"
            "  --content DIR      folder of the authored content (default: the built-in one)\n"
+           "  --record FILE      headless: write what the run plays to a WAV file\n"
            "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
            "  --frames N         the frame to draw (default 60)\n"
            "  --help             print this text\n";
@@ -36,7 +37,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content" ||
-                                arg == "--screenshot" || arg == "--frames";
+                                arg == "--screenshot" || arg == "--frames" || arg == "--record";
         if (takesValue && i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -61,6 +62,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
         } else if (arg == "--content") {
             options.contentDir = args[++i];
+        } else if (arg == "--record") {
+            options.recordFile = args[++i];
+            if (options.recordFile.empty()) {
+                error = "--record needs a file name";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             options.screenshotFile = args[++i];
             if (options.screenshotFile.empty()) {

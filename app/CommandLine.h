@@ -15,6 +15,8 @@ struct Options {
     bool secondsGiven = false;
     uint64_t seed = 1;
     std::string contentDir;
+    // Set for a headless run that records its sound to this WAV file.
+    std::string recordFile;
     // Set for a screenshot run: the PNG to write after `frames` frames.
     std::string screenshotFile;
     int32_t frames = 60;

@@ -33,9 +33,14 @@ void RegisterAllTypes() {
     RegisterGameTypes();
 }
 
-void StartAudio(bool withDevice) {
-    Platform::Audio::Initialize(withDevice ? Platform::AudioMode::Device()
-                                           : Platform::AudioMode::Null());
+void StartAudio(bool withDevice, const std::string& recordFile) {
+    if (withDevice) {
+        Platform::Audio::Initialize(Platform::AudioMode::Device());
+    } else if (!recordFile.empty()) {
+        Platform::Audio::Initialize(Platform::AudioMode::WaveFile(recordFile));
+    } else {
+        Platform::Audio::Initialize(Platform::AudioMode::Null());
+    }
 }
 
 }  // namespace App

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const bool screenshot = !options->screenshotFile.empty();
     // A window when there is a display to show it on; headless otherwise, or when it fails.
     const bool window = !screenshot && !options->headless && Platform::Window::DisplayNamed();
-    App::StartAudio(window);
+    App::StartAudio(window, options->recordFile);
     int status = 0;
     if (screenshot) {
         status = App::RunScreenshot(*options);
