@@ -1,0 +1,326 @@
+#include "framework/units/AttackComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/containers/RangedFloat.h"
+#include "framework/core/SceneObjectExtension.h"
+#include "framework/units/ModifiedFloatStat.h"
+#include "framework/units/ModifierType.h"
+#include "framework/units/StatModifier.h"
+#include "framework/units/StatsComponent.h"
+#include "framework/units/Weapon.h"
+#include "platform/core/Errors.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflection/ErasedValue.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/scene/Destroy.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "tests/framework/units/UnitsWorld.h"
+
+namespace UnitsTests {
+namespace {
+
+using Platform::SceneObject;
+using Platform::Vec3;
+using VORKEngine::AttackComponent;
+
+// Notes every strike it is asked to deliver.
+class RecordingWeapon : public VORKEngine::Weapon {
+public:
+    VORK_REFLECT_OBJECT(RecordingWeapon, ::VORKEngine::Weapon)
+
+    void UseToTarget(float strength, SceneObject& target) override {
+        strikes.push_back({strength, &target});
+    }
+    void UseToPoint(float /*strength*/, Vec3 /*point*/) override {
+        throw Platform::NotImplementedException("RecordingWeapon");
+    }
+    void Use(float /*strength*/) override {
+        throw Platform::NotImplementedException("RecordingWeapon");
+    }
+
+    struct Strike {
+        float strength;
+        SceneObject* target;
+    };
+    std::vector<Strike> strikes;
+};
+
+void RecordingWeapon::Describe(Platform::TypeBuilder<RecordingWeapon>& t) {
+    t.Name("UnitsTests.RecordingWeapon");
+}
+
+// Which events were raised, in order.
+struct EventLog {
+    std::vector<std::string> heard;
+    void Elapsed(AttackComponent& /*sender*/) { heard.emplace_back("OnCooldownElapsed"); }
+    void CanAttack(AttackComponent& /*sender*/) { heard.emplace_back("OnCanAttack"); }
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+}
+
+class AttackComponentTest : public UnitsWorld {
+protected:
+    void SetUp() override {
+        UnitsWorld::SetUp();
+        Platform::TypeRegistry::Instance().RegisterTypes<RecordingWeapon>();
+    }
+
+    // A unit whose reach is exactly 2.5 (range min 2, length 1, drawn offset 0.5), with its
+    // events logged.
+    AttackComponent& Unit(Vec3 position) {
+        SceneObject& object = SceneObject::Create("Unit");
+        object.GetTransform().Position(position);
+        auto& attack = object.AddComponent<AttackComponent>();
+        attack.weapon = object.AddComponent<RecordingWeapon>();
+        attack.range = VORKEngine::RangedFloat(2.0F, 1.0F);
+        SetRangeOffset(attack, 0.5F);
+        attack.OnCooldownElapsed.Add(
+            AttackComponent::OnCooldownElapsedHandler::Bind<&EventLog::Elapsed>(&log));
+        attack.OnCanAttack.Add(
+            AttackComponent::OnCanAttackHandler::Bind<&EventLog::CanAttack>(&log));
+        return attack;
+    }
+
+    // A target on a kinematic body: a unit cube around position.
+    static SceneObject& Target(const std::string& name, Vec3 position, int32_t layer = 0) {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().Position(position);
+        object.Layer(layer);
+        object.AddComponent<Platform::BoxCollider>();
+        object.AddComponent<Platform::Rigidbody>().IsKinematic(true);
+        return object;
+    }
+
+    // The drawn offset is private; written the way the content loader writes fields.
+    static void SetRangeOffset(AttackComponent& attack, float offset) {
+        const Platform::FieldInfo* field = attack.GetType().FindField("rangeFixedOffset");
+        ASSERT_NE(field, nullptr);
+        *static_cast<float*>(field->Address(Platform::ErasedAddress(attack))) = offset;
+    }
+
+    static RecordingWeapon& WeaponOf(const AttackComponent& attack) {
+        return *attack.GetComponent<RecordingWeapon>();
+    }
+
+    EventLog log;
+};
+
+TEST_F(AttackComponentTest, TheReachIsTheRangeAtTheDrawnOffsetAndLoadsFromContent) {
+    SceneObject& object = LoadObject(
+        Object("Archer", Component("VORKEngine.AttackComponent",
+                                   R"({"range": {"min": 2, "length": 1}, "baseCooldown": 2,
+                                "cooldownSpeed": 4, "strength": 7})")));
+    auto& attack = *object.GetComponent<AttackComponent>();
+    EXPECT_EQ(attack.Range(), 2.0F);
+    EXPECT_GE(attack.OffsetedRange(), 2.0F);
+    EXPECT_LE(attack.OffsetedRange(), 3.0F);
+    EXPECT_EQ(attack.Cooldown(), 0.5F);
+    EXPECT_EQ(attack.Strength(), 7.0F);
+    attack.SetRange(4.0F);
+    EXPECT_EQ(attack.Range(), 4.0F);
+    EXPECT_FALSE(attack.IsCooldowned());
+}
+
+TEST_F(AttackComponentTest, IsWithinRangeAllowsTheSlackAndNoMore) {
+    struct Case {
+        float distance;
+        bool within;
+    };
+    AttackComponent& attack = Unit(Vec3::Zero());
+    SceneObject& target = SceneObject::Create("Target");
+    for (const Case c : {Case{2.0F, true}, Case{2.5F, true}, Case{2.5005F, true},
+                         Case{2.502F, false}, Case{3.0F, false}}) {
+        SCOPED_TRACE(c.distance);
+        target.GetTransform().Position({0.0F, c.distance, 0.0F});
+        EXPECT_EQ(attack.IsWithinRange(target), c.within);
+    }
+}
+
+TEST_F(AttackComponentTest, IsWithinRaySeesOnlyTheTargetsBodyWithinTheReachOnEveryLayer) {
+    struct Case {
+        const char* name;
+        Vec3 targetPosition;
+        int32_t targetLayer;
+        Vec3 direction;
+        bool within;
+    };
+    AttackComponent& attack = Unit(Vec3::Zero());
+    // A body in front of every target does not hide them: the line crosses all colliders.
+    Target("Shield", {0.0F, 0.0F, 1.0F}, 5);
+    for (const Case c : {
+             Case{"surface within reach", {0.0F, 0.0F, 3.0F}, 0, {0.0F, 0.0F, 1.0F}, true},
+             Case{"direction not normalised", {0.0F, 0.0F, 3.0F}, 0, {0.0F, 0.0F, 9.0F}, true},
+             Case{"on another layer", {0.0F, 0.0F, 3.0F}, 12, {0.0F, 0.0F, 1.0F}, true},
+             Case{"surface beyond reach", {0.0F, 0.0F, 3.1F}, 0, {0.0F, 0.0F, 1.0F}, false},
+             Case{"off the line", {3.0F, 0.0F, 0.0F}, 0, {0.0F, 0.0F, 1.0F}, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        SceneObject& target = Target("Target", c.targetPosition, c.targetLayer);
+        Frame();
+        EXPECT_EQ(attack.IsWithinRay(target, c.direction), c.within);
+        Platform::Destroy(target);
+    }
+}
+
+TEST_F(AttackComponentTest, AColliderWithoutABodyIsNoTarget) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.GetTransform().Position({0.0F, 0.0F, 2.0F});
+    wall.AddComponent<Platform::BoxCollider>();
+    Frame();
+    Vec3 point{1.0F, 1.0F, 1.0F};
+    EXPECT_FALSE(attack.IsWithinRay(wall, {0.0F, 0.0F, 1.0F}));
+    EXPECT_FALSE(attack.MathAttackPosition(wall, {0.0F, 0.0F, 1.0F}, point));
+}
+
+TEST_F(AttackComponentTest, TheAttackPositionAlongARayStandsTheReachShortOfTheTargetsSurface) {
+    struct Case {
+        const char* name;
+        Vec3 unitPosition;
+        Vec3 expected;
+    };
+    // The cube's near face is at z = 9.5; the reach is 2.5.
+    SceneObject& target = Target("Target", {0.0F, 0.0F, 10.0F});
+    Target("Shield", {0.0F, 0.0F, 5.0F}, 3);
+    for (const Case c : {
+             Case{"far away", {0.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 7.0F}},
+             Case{"closer than the reach", {0.2F, 0.0F, 8.0F}, {0.2F, 0.0F, 7.0F}},
+         }) {
+        SCOPED_TRACE(c.name);
+        AttackComponent& attack = Unit(c.unitPosition);
+        Frame();
+        Vec3 point;
+        EXPECT_TRUE(attack.MathAttackPosition(target, {0.0F, 0.0F, 1.0F}, point));
+        ExpectNear(point, c.expected);
+    }
+}
+
+TEST_F(AttackComponentTest, AnAttackPositionLineThatMissesTheTargetGivesFalseAndZero) {
+    AttackComponent& attack = Unit({0.0F, 0.0F, 0.0F});
+    SceneObject& target = Target("Target", {3.0F, 0.0F, 10.0F});
+    Frame();
+    Vec3 point{1.0F, 2.0F, 3.0F};
+    EXPECT_FALSE(attack.MathAttackPosition(target, {0.0F, 0.0F, 1.0F}, point));
+    EXPECT_EQ(point, Vec3::Zero());
+}
+
+TEST_F(AttackComponentTest, TheAttackPositionTowardsATargetStandsTheReachShortOfIt) {
+    AttackComponent& attack = Unit({1.0F, 0.0F, 0.0F});
+    SceneObject& target = SceneObject::Create("Target");
+    target.GetTransform().Position({1.0F, 0.0F, 10.0F});
+    ExpectNear(attack.MathAttackPosition(target), {1.0F, 0.0F, 7.5F});
+    target.GetTransform().Position({1.0F, 0.0F, 0.0F});
+    ExpectNear(attack.MathAttackPosition(target), {1.0F, 0.0F, 0.0F});
+}
+
+TEST_F(AttackComponentTest, AnAttackStrikesThroughTheWeaponAndCoolsDownBaseOverSpeed) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    SceneObject& target = SceneObject::Create("Target");
+    attack.BaseCooldown(1.0F);
+    attack.CooldownSpeed(2.0F);
+    attack.Strength(6.0F);
+    attack.AttackTarget(target);
+    ASSERT_EQ(WeaponOf(attack).strikes.size(), 1U);
+    EXPECT_EQ(WeaponOf(attack).strikes[0].strength, 6.0F);
+    EXPECT_EQ(WeaponOf(attack).strikes[0].target, &target);
+    EXPECT_TRUE(attack.IsCooldowned());
+    Frames(29);
+    EXPECT_TRUE(attack.IsCooldowned());
+    EXPECT_TRUE(log.heard.empty());
+    Frames(2);
+    EXPECT_FALSE(attack.IsCooldowned());
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+}
+
+TEST_F(AttackComponentTest, AttackingWhileCoolingDownEndsTheCooldownAtOnceAndStartsAFreshOne) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    SceneObject& target = SceneObject::Create("Target");
+    attack.AttackTarget(target);
+    Frames(30);
+    attack.AttackTarget(target);
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    EXPECT_TRUE(attack.IsCooldowned());
+    Frames(50);
+    EXPECT_TRUE(attack.IsCooldowned());
+    EXPECT_EQ(WeaponOf(attack).strikes.size(), 2U);
+}
+
+TEST_F(AttackComponentTest, AResetStopsTheCooldownWithBothEvents) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    attack.AttackTarget(SceneObject::Create("Target"));
+    Frames(10);
+    VORKEngine::Extensions::SceneObjectExtension::Reset(attack.GetSceneObject());
+    EXPECT_FALSE(attack.IsCooldowned());
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    Frames(120);
+    EXPECT_EQ(log.heard.size(), 2U);
+}
+
+TEST_F(AttackComponentTest, ADisabledUnitKeepsTheCooldownItHadLeft) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    attack.AttackTarget(SceneObject::Create("Target"));
+    // 0.7 s of the 1 s cooldown pass, 0.3 s are left.
+    Frames(42);
+    attack.GetSceneObject().SetActive(false);
+    Frames(120);
+    EXPECT_TRUE(attack.IsCooldowned());
+    EXPECT_TRUE(log.heard.empty());
+    attack.GetSceneObject().SetActive(true);
+    Frames(17);
+    EXPECT_TRUE(attack.IsCooldowned());
+    Frames(2);
+    EXPECT_FALSE(attack.IsCooldowned());
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+}
+
+TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
+    using VORKEngine::BuffSystem::ModifiedFloatStat;
+    using VORKEngine::BuffSystem::ModifierType;
+    using VORKEngine::BuffSystem::StatModifier;
+    SceneObject& object = SceneObject::Create("Unit");
+    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
+    stats.stats.Add("Strength", ModifiedFloatStat(1.0F));
+    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    auto& attack = object.AddComponent<AttackComponent>();
+    attack.weapon = object.AddComponent<RecordingWeapon>();
+    attack.BaseCooldown(2.0F);
+    attack.Strength(5.0F);
+    // Until a stat changes, the authored values stand.
+    EXPECT_EQ(attack.CooldownSpeed(), 1.0F);
+
+    const StatModifier faster(ModifierType::Addition, 3.0F);
+    const StatModifier stronger(ModifierType::Addition, 8.0F);
+    stats.AddModifer("AttackCooldown", &faster);
+    stats.AddModifer("Strength", &stronger);
+    EXPECT_EQ(attack.CooldownSpeed(), 4.0F);
+    EXPECT_EQ(attack.Cooldown(), 0.5F);
+
+    attack.AttackTarget(SceneObject::Create("Target"));
+    EXPECT_EQ(WeaponOf(attack).strikes.at(0).strength, 9.0F);
+    Frames(29);
+    EXPECT_TRUE(attack.IsCooldowned());
+    Frames(2);
+    EXPECT_FALSE(attack.IsCooldowned());
+}
+
+TEST_F(AttackComponentTest, AttackingWithoutAWeaponIsAnError) {
+    AttackComponent& attack = Unit(Vec3::Zero());
+    attack.weapon = nullptr;
+    EXPECT_THROW(attack.AttackTarget(SceneObject::Create("Target")),
+                 Platform::InvalidOperationException);
+    EXPECT_FALSE(attack.IsCooldowned());
+}
+
+}  // namespace
+}  // namespace UnitsTests
