@@ -17,4 +17,8 @@ struct PixelImage {
 // Writes the image as a PNG file; false, with the reason in error, when it cannot.
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
+// Reads a PNG file as RGBA whatever its own channels; false, with the decoder's reason in error,
+// when it cannot.
+bool ReadPng(const std::string& path, PixelImage& image, std::string& error);
+
 }  // namespace Platform

@@ -6,19 +6,8 @@
 
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/ui/Sprite.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace Platform {
 
@@ -45,12 +34,10 @@ unsigned int SpriteTextures::TextureOf(const Sprite& sprite) {
 
 unsigned int SpriteTextures::Load(const std::string& texturePath) {
     const std::string file = (std::filesystem::path(Content::Root()) / texturePath).string();
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* rgba = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (rgba == nullptr) {
-        Log::Warning("Sprite picture " + file + " did not load (" + stbi_failure_reason() +
+    PixelImage picture;
+    std::string error;
+    if (!ReadPng(file, picture, error)) {
+        Log::Warning("Sprite picture " + file + " did not load (" + error +
                      "); it draws as its colour");
         return 0;
     }
@@ -63,9 +50,9 @@ unsigned int SpriteTextures::Load(const std::string& texturePath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // The first row in memory is the picture's top, which is where ImGui puts v = 0.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
-    stbi_image_free(rgba);
     return texture;
 }
 

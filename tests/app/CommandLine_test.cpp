@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,14 @@
 namespace {
 
 struct Case {
+    const char* name;
     std::vector<std::string> args;
     bool accepted;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
@@ -23,14 +29,20 @@ TEST_P(CommandLine, AcceptsWhatMakesSenseAndNamesTheReasonOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    ::testing::Values(Case{{}, true}, Case{{"--headless", "--seconds", "2.5", "--seed", "7"}, true},
-                      Case{{"--help"}, true}, Case{{"--headless", "--record", "out.wav"}, true},
-                      Case{{"--screenshot", "a.png", "--frames", "10"}, true},
-                      Case{{"--bogus"}, false}, Case{{"--seconds"}, false},
-                      Case{{"--seconds", "x"}, false}, Case{{"--seconds", "-1"}, false},
-                      Case{{"--seed", "1.5"}, false}, Case{{"--frames", "3"}, false},
-                      Case{{"--screenshot", "a.png", "--headless"}, false},
-                      Case{{"--record", ""}, false}));
+    ::testing::Values(
+        Case{"Nothing", {}, true},
+        Case{"HeadlessForSecondsWithSeed", {"--headless", "--seconds", "2.5", "--seed", "7"}, true},
+        Case{"Help", {"--help"}, true}, Case{"Record", {"--headless", "--record", "out.wav"}, true},
+        Case{"ScreenshotOfFrame", {"--screenshot", "a.png", "--frames", "10"}, true},
+        Case{"UnknownOption", {"--bogus"}, false},
+        Case{"SecondsWithoutValue", {"--seconds"}, false},
+        Case{"SecondsNotANumber", {"--seconds", "x"}, false},
+        Case{"NegativeSeconds", {"--seconds", "-1"}, false},
+        Case{"FractionalSeed", {"--seed", "1.5"}, false},
+        Case{"FramesWithoutScreenshot", {"--frames", "3"}, false},
+        Case{"ScreenshotAndHeadless", {"--screenshot", "a.png", "--headless"}, false},
+        Case{"RecordToNoFile", {"--record", ""}, false}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineDefaults, RunTenSecondsWithSeedOne) {
     std::string error;

@@ -5,40 +5,16 @@
 #include <memory>
 #include <string>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include "platform/content/Content.h"
-#include "platform/render/GlBackend.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/VirtualDisplay.h"
-#include "platform/render/Window.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/uidraw/DebugDraw.h"
 #include "platform/uidraw/UiOverlay.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/World.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
-// The X libraries and the GL driver keep a few allocations for the life of the process; they
-// are pinned (below) so the leak checker can still name them when the window has closed.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGLdispatch\nleak:libgallium\n"
-           "leak:swrast_dri\nleak:libLLVM\nleak:libSDL2\nleak:libglapi\nleak:libdrm\n"
-           "leak:libEGL\nleak:libgbm\nleak:libdbus\n";
-}
 
 // Queues a green square for the debug overlay every frame.
 class DebugSquare : public Platform::SceneComponent {
@@ -54,15 +30,6 @@ void DebugSquare::Describe(Platform::TypeBuilder<DebugSquare>& t) {
 }
 
 namespace {
-
-void PinDisplayLibraries() {
-    for (const char* library :
-         {"libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libGL.so.1", "libGLX.so.0",
-          "libGLX_mesa.so.0", "libGLdispatch.so.0", "libEGL.so.1", "libEGL_mesa.so.0",
-          "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-    }
-}
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -138,22 +105,7 @@ protected:
                                        {1, 1, {255, 0, 255, 255}}, error))
             << error;
         Platform::Content::SetRoot(content.string());
-        PinDisplayLibraries();
-        if (!Platform::Window::DisplayNamed()) {
-            display = Platform::VirtualDisplay::Start(error);
-            if (!display) {
-                GTEST_SKIP() << "no display and no virtual one (" << error
-                             << "); install xvfb to run the interface screenshot tests";
-            }
-        }
-        Platform::WindowSettings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        ASSERT_TRUE(window) << error;
-        auto backend = Platform::GlBackend::Offscreen(*window, {kWidth, kHeight, 1.0F}, error);
-        ASSERT_TRUE(backend) << error;
-        gl = backend.get();
-        renderer = std::make_unique<Platform::Renderer>(std::move(backend));
+        gl.Open(kWidth, kHeight);
     }
 
     void TearDown() override {
@@ -161,50 +113,22 @@ protected:
         Platform::Content::Reset();
         std::filesystem::remove_all(content);
         overlay.reset();
-        renderer.reset();
-        window.reset();
-        display.reset();
-    }
-
-    // The frame last drawn, through a PNG file as a screenshot writes it; rows from the top.
-    std::vector<unsigned char> Screenshot() const {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("siege_ui_" + std::to_string(::getpid()) + ".png"))
-                                     .string();
-        std::string error;
-        EXPECT_TRUE(Platform::WritePng(path, gl->ReadPixels(), error)) << error;
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        unsigned char* rgba = stbi_load(path.c_str(), &width, &height, &channels, 4);
-        std::filesystem::remove(path);
-        EXPECT_NE(rgba, nullptr);
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
-        std::vector<unsigned char> pixels;
-        if (rgba != nullptr) {
-            pixels.assign(rgba, rgba + static_cast<size_t>(kWidth) * kHeight * 4);
-            stbi_image_free(rgba);
-        }
-        return pixels;
+        gl.Close();
     }
 
     std::filesystem::path content;
-    std::unique_ptr<Platform::VirtualDisplay> display;
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::Renderer> renderer;
+    Tests::OffscreenGl gl;
     std::unique_ptr<Platform::UiOverlay> overlay;
-    Platform::GlBackend* gl = nullptr;
 };
 
 // A canvas point (from the lower-left) read from an image whose rows run from the top.
-Pixel At(const std::vector<unsigned char>& rgba, int x, int y) {
-    const unsigned char* p = rgba.data() + (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+Pixel At(const Platform::PixelImage& image, int x, int y) {
+    const uint8_t* p = image.rgba.data() + (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4;
     return {p[0], p[1], p[2]};
 }
 
 // The white pixels the heading's glyphs put in its rectangle.
-int HeadingGlyphPixels(const std::vector<unsigned char>& image) {
+int HeadingGlyphPixels(const Platform::PixelImage& image) {
     int bright = 0;
     for (int y = 200; y < 240; ++y) {
         for (int x = 0; x < 160; ++x) {
@@ -216,12 +140,12 @@ int HeadingGlyphPixels(const std::vector<unsigned char>& image) {
 }
 
 TEST_F(UiScreenshot, WidgetsShowTheirColoursWhereTheirRectanglesAre) {
-    overlay = std::make_unique<Platform::UiOverlay>(*window, *renderer);
+    overlay = std::make_unique<Platform::UiOverlay>(gl.Window(), gl.Renderer());
     Platform::Content::LoadSceneFromText(kHud, "Hud");
     Platform::SceneObject::Create("Debug").AddComponent<DebugSquare>();
     Frame();
-    const std::vector<unsigned char> image = Screenshot();
-    ASSERT_FALSE(image.empty());
+    const Platform::PixelImage image = gl.Screenshot();
+    ASSERT_EQ(image.rgba.size(), static_cast<size_t>(kWidth) * kHeight * 4);
 
     const Pixel panel = At(image, 70, 60);
     EXPECT_GT(panel.r, 250);
@@ -254,12 +178,13 @@ TEST_F(UiScreenshot, WidgetsShowTheirColoursWhereTheirRectanglesAre) {
 }
 
 TEST_F(UiScreenshot, AMissingFontFallsBackToTheBuiltInOneWithOneWarning) {
-    overlay = std::make_unique<Platform::UiOverlay>(*window, *renderer, "/nonexistent/font.ttf");
+    overlay =
+        std::make_unique<Platform::UiOverlay>(gl.Window(), gl.Renderer(), "/nonexistent/font.ttf");
     ASSERT_EQ(TakeWarnings().size(), 1U);
     Platform::Content::LoadSceneFromText(kHud, "Hud");
     Frames(2);
-    const std::vector<unsigned char> image = Screenshot();
-    ASSERT_FALSE(image.empty());
+    const Platform::PixelImage image = gl.Screenshot();
+    ASSERT_EQ(image.rgba.size(), static_cast<size_t>(kWidth) * kHeight * 4);
     EXPECT_GT(HeadingGlyphPixels(image), 20) << "no text drawn";
 }
 
