@@ -49,6 +49,24 @@ size_t FirstTooDeepByte(const std::string& text) {
 
 struct TooDeep {};
 
+// A number too large for a double is not a syntax error to the parser, so its error carries no
+// position; the message quotes the number, which is found again in the text.
+size_t QuotedTokenByte(const std::string& text, const std::string& message) {
+    const size_t open = message.find('\'');
+    const size_t close = open == std::string::npos ? open : message.find('\'', open + 1);
+    if (close == std::string::npos) {
+        return text.size();
+    }
+    const size_t at = text.find(message.substr(open + 1, close - open - 1));
+    return at != std::string::npos ? at : text.size();
+}
+
+// The library's message without its "[json.exception...]" prefix.
+std::string Explanation(const std::string& what) {
+    const size_t bracket = what.find("] ");
+    return bracket != std::string::npos ? what.substr(bracket + 2) : what;
+}
+
 }  // namespace
 
 Json ParseJson(const std::string& text, const std::string& file) {
@@ -69,6 +87,9 @@ Json ParseJson(const std::string& text, const std::string& file) {
         const std::string reason = colon != std::string::npos ? what.substr(colon + 2) : what;
         throw ContentError(file, LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
                            "expected valid JSON (" + reason + ")");
+    } catch (const Json::out_of_range& e) {
+        throw ContentError(file, LineAndColumn(text, QuotedTokenByte(text, e.what())),
+                           "expected valid JSON (" + Explanation(e.what()) + ")");
     } catch (const TooDeep&) {
         throw ContentError(
             file, LineAndColumn(text, FirstTooDeepByte(text)),

@@ -59,4 +59,16 @@ TEST(JsonFile, SyntaxErrorsNameTheLineAndColumn) {
     }
 }
 
+TEST(JsonFile, ANumberTooLargeForADoubleIsAnErrorAtTheNumber) {
+    try {
+        ParseJson("{\n  \"a\": 1,\n  \"b\": -2e999\n}", "file.json");
+        ADD_FAILURE() << "parsed";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.Place(), "line 3, column 8");
+        EXPECT_NE(std::string(e.what()).find("expected valid JSON (number overflow"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace
