@@ -25,6 +25,8 @@ void TypeExplorer::TargetType(const Platform::TypeInfo& value) {
 }
 
 void TypeExplorer::Apply() {
+    // An exploration that failed part-way (two leaves of one name) left its depth behind.
+    depth = 0;
     fields.Clear();
     if (target != nullptr) {
         std::vector<std::string> hierarchy;

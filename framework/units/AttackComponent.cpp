@@ -58,6 +58,15 @@ void AttackComponent::OnDisable() {
 void AttackComponent::OnDestroy() {
     SceneObjectResetor::OnReset.RemoveListener(resetKey_,
                                                ResetHandler::Bind<&AttackComponent::OnReset>(this));
+    // The stats may outlive this component on the same object; they must not call it after.
+    if (stats) {
+        stats->OnChanged.RemoveListener(
+            std::string(BuffSystem::DefaultStat::STRENGTH),
+            StatHandler::Bind<&AttackComponent::OnStrengthChanged>(this));
+        stats->OnChanged.RemoveListener(
+            std::string(BuffSystem::DefaultStat::ATTACK_COOLDOWN),
+            StatHandler::Bind<&AttackComponent::OnCooldownChanged>(this));
+    }
 }
 
 void AttackComponent::OnStrengthChanged(const std::string& /*statName*/,
@@ -119,9 +128,10 @@ void AttackComponent::AttackTarget(Platform::SceneObject& target) {
                                                   "' has no weapon");
     }
     weapon->UseToTarget(strength, target);
-    cooldownTimer.Speed(cooldownSpeed);
+    // Starting may end a running cooldown first, whose listeners may change the speed.
     cooldownTimer.Start(
         baseCooldown, Utils::Timer::StopedHandler::Bind<&AttackComponent::OnCooldownStoped>(this));
+    cooldownTimer.Speed(cooldownSpeed);
 }
 
 void AttackComponent::UpdateRandomOffset() {

@@ -99,6 +99,29 @@ void Chain<8>::Describe(Platform::TypeBuilder<Chain>& t) {
     t.Name("Tests.Diagnostics.Chain8").Serializable().Field<&Chain::value>("value");
 }
 
+// Two fields of one name, as a base and a derived class can each have: their leaves collide.
+struct Twins {
+    VORK_REFLECT_STRUCT(Twins)
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
+void Twins::Describe(Platform::TypeBuilder<Twins>& t) {
+    t.Name("Tests.Diagnostics.Twins")
+        .Serializable()
+        .Field<&Twins::first>("same")
+        .Field<&Twins::second>("same");
+}
+
+struct TwinsHolder {
+    VORK_REFLECT_STRUCT(TwinsHolder)
+    Twins twins;
+};
+
+void TwinsHolder::Describe(Platform::TypeBuilder<TwinsHolder>& t) {
+    t.Name("Tests.Diagnostics.TwinsHolder").Serializable().Field<&TwinsHolder::twins>("twins");
+}
+
 namespace {
 
 std::vector<std::string> Keys(const TypeExplorer& explorer) {
@@ -191,6 +214,14 @@ TEST_F(TypeExplorerTest, NestingPastTheLimitIsCutOffWithAWarningPerBranch) {
     // Nothing of the depth count is left behind by the cut-off.
     explorer.Apply();
     EXPECT_EQ(explorer.fieldPathCache, expected);
+    EXPECT_EQ(TakeWarnings().size(), 2U);
+}
+
+TEST_F(TypeExplorerTest, AnExplorationThatFailsOnCollidingLeavesLeavesNoDepthBehind) {
+    TypeExplorer explorer;
+    EXPECT_ANY_THROW(explorer.TargetType(TypeOf<TwinsHolder>()));
+    explorer.TargetType(TypeOf<Chain<1>>());
+    EXPECT_EQ(explorer.fieldPathCache.size(), 6U);
     EXPECT_EQ(TakeWarnings().size(), 2U);
 }
 

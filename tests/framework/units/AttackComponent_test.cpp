@@ -314,6 +314,51 @@ TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
     EXPECT_FALSE(attack.IsCooldowned());
 }
 
+TEST_F(AttackComponentTest, StatsOutlivingTheComponentNoLongerCallIt) {
+    using VORKEngine::BuffSystem::ModifiedFloatStat;
+    using VORKEngine::BuffSystem::ModifierType;
+    using VORKEngine::BuffSystem::StatModifier;
+    SceneObject& object = SceneObject::Create("Unit");
+    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
+    stats.stats.Add("Strength", ModifiedFloatStat(1.0F));
+    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    Platform::Destroy(object.AddComponent<AttackComponent>());
+    const StatModifier modifier(ModifierType::Addition, 3.0F);
+    stats.AddModifer("Strength", &modifier);
+    stats.AddModifer("AttackCooldown", &modifier);
+    EXPECT_EQ(stats.GetStat("Strength").resultValue(), 4.0F);
+}
+
+TEST_F(AttackComponentTest, ACooldownListenerChangingTheSpeedPacesTheNextCooldown) {
+    using VORKEngine::BuffSystem::ModifiedFloatStat;
+    using VORKEngine::BuffSystem::ModifierType;
+    using VORKEngine::BuffSystem::StatModifier;
+    SceneObject& object = SceneObject::Create("Unit");
+    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
+    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    auto& attack = object.AddComponent<AttackComponent>();
+    attack.weapon = object.AddComponent<RecordingWeapon>();
+    attack.BaseCooldown(1.0F);
+    SceneObject& target = SceneObject::Create("Target");
+    attack.AttackTarget(target);
+
+    // Ending the running cooldown early doubles the speed from its listener.
+    const StatModifier faster(ModifierType::Addition, 1.0F);
+    struct Speeder {
+        VORKEngine::BuffSystem::StatsComponent* stats;
+        const StatModifier* modifier;
+        void Elapsed(AttackComponent& /*sender*/) { stats->AddModifer("AttackCooldown", modifier); }
+    } speeder{&stats, &faster};
+    attack.OnCooldownElapsed.Add(
+        AttackComponent::OnCooldownElapsedHandler::Bind<&Speeder::Elapsed>(&speeder));
+    attack.AttackTarget(target);
+    EXPECT_EQ(attack.CooldownSpeed(), 2.0F);
+    Frames(29);
+    EXPECT_TRUE(attack.IsCooldowned());
+    Frames(2);
+    EXPECT_FALSE(attack.IsCooldowned());
+}
+
 TEST_F(AttackComponentTest, AttackingWithoutAWeaponIsAnError) {
     AttackComponent& attack = Unit(Vec3::Zero());
     attack.weapon = nullptr;
