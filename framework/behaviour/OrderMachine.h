@@ -116,19 +116,20 @@ public:
 
 private:
     // Inserts the orders at `index` keeping their order, after checking that all are present
-    // (`name` is the caller's parameter); returns how many.
+    // (`name` is the caller's parameter); returns how many. The orders are copied first: they
+    // may be this machine's own waiting list, or a sequence that can be walked only once.
     template <OrderRange Orders>
     size_t Insert(size_t index, const Orders& orders, const char* name) {
+        std::vector<std::shared_ptr<Order>> copy;
         for (const auto& order : orders) {
             if (order == nullptr) {
                 throw Platform::ArgumentNullException(name);
             }
+            copy.push_back(order);
         }
-        size_t at = index;
-        for (const auto& order : orders) {
-            ordersQueue_.insert(ordersQueue_.begin() + static_cast<std::ptrdiff_t>(at++), order);
-        }
-        return at - index;
+        ordersQueue_.insert(ordersQueue_.begin() + static_cast<std::ptrdiff_t>(index), copy.begin(),
+                            copy.end());
+        return copy.size();
     }
 
     std::shared_ptr<Order> currentOrder_;

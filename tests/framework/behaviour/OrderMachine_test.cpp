@@ -240,6 +240,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "A",
                  {"C", "D", "B"}},
+        Scenario{"ItsOwnWaitingListToTheQueue",
+                 BusyAB,
+                 [](OrderMachine& m) { m.SendOrdersToQueue(m.GetOrdersQueue()); },
+                 {},
+                 "A",
+                 {"B", "B"}},
+        Scenario{"ItsOwnWaitingListToTheStack",
+                 [](OrderMachine& m) {
+                     BusyAB(m);
+                     m.SendOrderToQueue(T("C"));
+                 },
+                 [](OrderMachine& m) { m.SendOrdersToStack(m.GetOrdersQueue()); },
+                 {},
+                 "A",
+                 {"B", "C", "B", "C"}},
         Scenario{"SkipDropsEverythingSilently",
                  BusyAB,
                  [](OrderMachine& m) { m.SkipAndSendOrder(T("C")); },

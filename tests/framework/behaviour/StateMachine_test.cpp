@@ -131,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "move",
                    {"changed Base:move in Move", "Move.post"},
                    "move",
-                   "Move"}),
+                   "Move"},
+        ChangeCase{"AMissingNameEntersNone",
+                   {"Idle"},
+                   {},
+                   {"changed Base: in Idle", "Idle.post"},
+                   "None",
+                   "Idle"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StateMachineTest, CallbacksSeeTheStateBeingEnteredAndTheStateLeft) {
