@@ -27,6 +27,10 @@ void PoolObjectHalper::PutInPool() {
         return;
     }
     GetSceneObject().SetActive(false);
+    // A disable hook that put the object away already has done the whole put.
+    if (isInPool_) {
+        return;
+    }
     isInPool_ = true;
     OnPut.Invoke(*this);
 }
@@ -38,6 +42,10 @@ void PoolObjectHalper::TakeFromPool() {
     }
     Extensions::SceneObjectExtension::Reset(GetSceneObject());
     GetSceneObject().SetActive(true);
+    // Likewise for an enable hook that took it out.
+    if (!isInPool_) {
+        return;
+    }
     isInPool_ = false;
     OnTake.Invoke(*this);
 }

@@ -108,6 +108,12 @@ float Timer::GetTimePercent() const {
 }
 
 void Timer::Advance(float deltaTime) {
+    // This dispatch may still hold a subscription that a pause, or a stop and a fresh start,
+    // has replaced since it began.
+    if (isPaused_ || !isRunned_ ||
+        (subscribedDuring_ != 0 && subscribedDuring_ == VORKEngineLoop::PreUpdateDispatch())) {
+        return;
+    }
     const Operation operation(*this);
     if (time <= 0.0F) {
         return;
@@ -142,6 +148,7 @@ void Timer::Subscribe() {
     VORKEngineLoop& loop = VORKEngineLoop::Instance();
     loop.OnPreUpdate.Add<&Timer::Advance>(this);
     subscribedLoop_ = loop;
+    subscribedDuring_ = VORKEngineLoop::PreUpdateDispatch();
 }
 
 void Timer::Unsubscribe() {

@@ -80,6 +80,8 @@ private:
     bool isPaused_ = false;
     // The loop this timer is subscribed to; none while it is not.
     Platform::Ref<VORKEngineLoop> subscribedLoop_;
+    // The loop's pre-update dispatch this timer subscribed during, 0 when outside one.
+    int64_t subscribedDuring_ = 0;
     bool anonim_ = false;
     int32_t operationDepth_ = 0;
 };

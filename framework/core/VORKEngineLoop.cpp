@@ -38,7 +38,15 @@ void VORKEngineLoop::OnEnable() {
 }
 
 void VORKEngineLoop::Update() {
-    Dispatch(OnPreUpdate);
+    ++preUpdateDispatches_;
+    inPreUpdate_ = true;
+    try {
+        Dispatch(OnPreUpdate);
+    } catch (...) {
+        inPreUpdate_ = false;
+        throw;
+    }
+    inPreUpdate_ = false;
     Dispatch(OnUpdate);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/ScSingleton.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"
@@ -30,6 +32,12 @@ public:
     Platform::Event<float> OnFixedUpdate;
     Platform::Event<float> OnEndOfFrame;
 
+    // While OnPreUpdate is being raised, the number of that dispatch (counting from 1); 0 at
+    // any other time. A subscriber that joined during a dispatch is not part of it, and can
+    // tell with this when an earlier, stale subscription of its own is called in it.
+    // Counted across loops, so a number is never seen twice in one run.
+    static int64_t PreUpdateDispatch() { return inPreUpdate_ ? preUpdateDispatches_ : 0; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -39,6 +47,9 @@ protected:
 
 private:
     Platform::Routine EndOfFrameLoop();
+
+    static inline int64_t preUpdateDispatches_ = 0;
+    static inline bool inPreUpdate_ = false;
 };
 
 }  // namespace VORKEngine

@@ -146,6 +146,44 @@ TEST_F(PoolWorld, PuttingTwiceOrTakingWhatIsOutOnlyWarns) {
     EXPECT_NE(second, &a);
 }
 
+// Puts its object away when it is disabled and takes it out when it is enabled, as a unit's
+// own hooks might.
+class PutsItselfAway : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(PutsItselfAway, ::Platform::SceneComponent)
+
+protected:
+    void OnDisable() override { GetComponent<PoolObjectHalper>()->PutInPool(); }
+    void OnEnable() override { GetComponent<PoolObjectHalper>()->TakeFromPool(); }
+};
+
+void PutsItselfAway::Describe(Platform::TypeBuilder<PutsItselfAway>& t) {
+    t.Name("PoolTests.PutsItselfAway");
+}
+
+TEST_F(PoolWorld, APutOrTakeFromTheObjectsOwnHooksHappensOnce) {
+    Load(UnitPool(2));
+    Pool& pool = Pool::GetPool("Units");
+    PoolObjectHalper& a = TakeNamed(pool, "A");
+    // Enabled on the spot, while A is out.
+    a.GetSceneObject().AddComponent<PutsItselfAway>();
+    EXPECT_THAT(TakeWarnings(), ElementsAre("The object is not in the pool"));
+    TakeHeard();
+
+    a.PutInPool();
+    EXPECT_THAT(TakeHeard(), ElementsAre("A disabled", "A put"));
+    ExpectCounts(pool, 1, 1);
+    EXPECT_EQ(pool.TakeObject(), &a);
+    // The take from the enable hook resets A once more, then the take is announced once.
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("A reset", "A enabled", "A reset while active", "A taken"));
+    ExpectCounts(pool, 0, 1);
+    // Nothing of A is left waiting: the next taker gets a fresh clone.
+    PoolObjectHalper* second = pool.TakeObject();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, &a);
+}
+
 TEST_F(PoolWorld, ObjectsAuthoredInThePoolEnterItBeforeTheFirstFrame) {
     Load(R"({"name": "Arrows", "components": [{"type": "VORKEngine.PoolSystem.Pool"}]},)" +
          Member("First", "Arrows", true) + "," + Member("Second", "Arrows", true));

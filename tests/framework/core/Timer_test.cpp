@@ -289,6 +289,44 @@ TEST_F(TimerTest, AStartDuringThePreUpdateDispatchAdvancesFromTheNextFrame) {
     EXPECT_EQ(timer.Time(), 0.875F);
 }
 
+TEST_F(TimerTest, APauseOrARestartByAnEarlierPreUpdateListenerHoldsForThatDispatch) {
+    struct Case {
+        const char* name;
+        void (*act)(Timer&);
+        float afterOneFrame;
+        float afterTwoFrames;
+    };
+    for (const Case& c :
+         {Case{"pause", [](Timer& t) { t.Pause(); }, 1.0F, 1.0F}, Case{"restart",
+                                                                       [](Timer& t) {
+                                                                           t.Stop();
+                                                                           t.Start();
+                                                                       },
+                                                                       1.0F, 0.875F}}) {
+        SCOPED_TRACE(c.name);
+        Timer timer(1.0F);
+        struct Actor {
+            Timer* timer;
+            void (*act)(Timer&);
+            bool done = false;
+            void Pre(float) {
+                if (!done) {
+                    done = true;
+                    act(*timer);
+                }
+            }
+        } actor{&timer, c.act};
+        auto& preUpdate = VORKEngineLoop::Instance().OnPreUpdate;
+        preUpdate.Add<&Actor::Pre>(&actor);
+        timer.Start();
+        Step();
+        EXPECT_EQ(timer.Time(), c.afterOneFrame);
+        Step();
+        EXPECT_EQ(timer.Time(), c.afterTwoFrames);
+        preUpdate.Remove<&Actor::Pre>(&actor);
+    }
+}
+
 TEST_F(TimerTest, StartWithoutACallbackKeepsTheEarlierOne) {
     Timer timer;
     timer.Start(0.0F, trace.AsCallback());
