@@ -8,6 +8,7 @@
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Rgba.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
@@ -27,6 +28,11 @@ public:
 
     using OnCalledHandle =
         Platform::Delegate<void(Platform::SceneObject* sender, const std::string& message)>;
+
+    // The tints that mark a stopwatch's state where it is shown.
+    static constexpr Platform::Rgba stopedCoolor = Platform::Rgba::Red();
+    static constexpr Platform::Rgba runnedColor = Platform::Rgba::Green();
+    static constexpr Platform::Rgba pausedColor = Platform::Rgba::Yellow();
 
     // Every live stopwatch hears it.
     inline static Platform::Event<Platform::SceneObject*, const std::string&> OnCalled;

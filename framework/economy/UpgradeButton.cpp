@@ -65,7 +65,10 @@ void UpgradeButton::Apply(UpgradeSession& sender) {
 }
 
 void UpgradeButton::OnClick() {
-    session->BuyUp();
+    // Without a session (its set-up failed) there is nothing to buy.
+    if (session) {
+        session->BuyUp();
+    }
     // The click is heard whether or not the purchase went through.
     if (clickSound && audioSorce) {
         Extensions::AudioSystemExtensions::PlaySound(audioSorce, clickSound);

@@ -11,10 +11,12 @@ UpgradeSession::UpgradeSession(VORKEngine::Upgrade& upgrade) : upgrade(upgrade) 
     if (!upgrade.currency) {
         throw Platform::ArgumentNullException("currency");
     }
-    currencySession = CurrencySystem::Instance().GetCurrencySession(*upgrade.currency);
-    currencySession->OnChanged.Add<&UpgradeSession::OnCurrencyChanged>(this);
+    // Everything that can fail comes before the subscription: a constructor that throws has no
+    // destructor to take the listener off again.
     currentStatModifier = MakeStatModifier(0);
     lastStatModifier = currentStatModifier;
+    currencySession = CurrencySystem::Instance().GetCurrencySession(*upgrade.currency);
+    currencySession->OnChanged.Add<&UpgradeSession::OnCurrencyChanged>(this);
 }
 
 UpgradeSession::~UpgradeSession() {

@@ -1,5 +1,8 @@
 #include "framework/units/StatsComponent.h"
 
+#include <memory>
+
+#include "framework/containers/KeyValueNamesAttribute.h"
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
 #include "framework/economy/UpgradeSystem.h"
@@ -9,7 +12,9 @@ namespace VORKEngine::BuffSystem {
 
 void StatsComponent::Describe(Platform::TypeBuilder<StatsComponent>& t) {
     t.Name("VORKEngine.BuffSystem.StatsComponent")
-        .Field<&StatsComponent::stats>("stats")
+        .Field<&StatsComponent::stats>(
+            "stats", Platform::Visibility::Public,
+            std::make_shared<const KeyValueNamesAttribute>("Stat name", "Data"))
         .Field<&StatsComponent::upgrades>("upgrades");
 }
 

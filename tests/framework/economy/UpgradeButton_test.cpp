@@ -86,6 +86,16 @@ TEST_F(UpgradeButtonTest, AClickSoundsEvenWhenThePurchaseIsRefused) {
     EXPECT_EQ(upgrade->GetSession()->Level(), 0);
 }
 
+TEST_F(UpgradeButtonTest, AnUpgradeWithoutValuesFailsTheSetUpAndLeavesNothingListening) {
+    upgrade = &MakeUpgrade(*gold, {}, {});
+    MakeButton(false);
+    EXPECT_EQ(TakeWarnings().size(), 1U);
+    // Neither the currency nor a click reaches the session that was never made.
+    gold->GetSession()->SetValue(5000, false);
+    button->Click();
+    EXPECT_EQ(gold->GetSession()->Quantity(), 5000);
+}
+
 TEST_F(UpgradeButtonTest, ADestroyedButtonNoLongerListens) {
     UpgradeButton& seller = MakeButton(false);
     Text& price = *seller.priceText.Get();
