@@ -29,8 +29,8 @@ public:
         SerializableDictionary<SerializableType, Platform::Ref<Platform::SceneComponent>>;
 
     // The component cached under exactly T, else the object's first T, which is then cached
-    // under T; none when the object has no T. A cached component that has been destroyed is
-    // replaced by a fresh lookup, so a T added later is still found.
+    // under T; none when the object has no T. An entry is never refreshed: once its component
+    // is destroyed it reads none, even when the object has another T.
     template <class T>
     T* GetCachedComponent();
 
@@ -75,7 +75,7 @@ T* VORKObject::GetCachedComponent() {
     static const SerializableType key(Platform::TypeOf<T>());
     Platform::Ref<Platform::SceneComponent> cached;
     const bool hasEntry = componentsCache.TryGetValue(key, cached);
-    if (hasEntry && cached) {
+    if (hasEntry) {
         return dynamic_cast<T*>(cached.Get());
     }
     T* found = GetSceneObject().GetComponent<T>();

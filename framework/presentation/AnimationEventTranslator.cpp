@@ -21,6 +21,10 @@ void AnimationEventTranslator::CallEvent(const std::string& eventName) {
 
 void AnimationEventTranslator::AddListener(const std::string& eventName,
                                            const AnimationEventHandler& listener) {
+    // An empty callback would only be skipped when the event comes; it is not kept at all.
+    if (!listener) {
+        return;
+    }
     listeners[eventName].Add(listener);
 }
 

@@ -127,18 +127,18 @@ TEST_F(VORKObjectTest, ABaseTypeMissesTheEntryOfItsDerivedTypeAndIsCachedUnderIt
     EXPECT_EQ(object.GetCachedComponent<Speedy>(), &speedy);
 }
 
-TEST_F(VORKObjectTest, ADestroyedCachedComponentReadsNoneUntilAnotherOfItsTypeIsThere) {
+TEST_F(VORKObjectTest, ADestroyedCachedComponentReadsNoneAndItsEntryIsNotRefreshed) {
     VORKObject& object = SceneObject::Create("Unit").AddComponent<VORKObject>();
     Marker& first = object.AddComponent<Marker>();
-    Marker& second = object.AddComponent<Marker>();
+    object.AddComponent<Marker>();
     ASSERT_EQ(object.GetCachedComponent<Marker>(), &first);
 
     Platform::Destroy(first);
-    EXPECT_EQ(object.GetCachedComponent<Marker>(), &second);
-    Platform::Destroy(second);
     EXPECT_EQ(object.GetCachedComponent<Marker>(), nullptr);
-    Marker& later = object.AddComponent<Marker>();
-    EXPECT_EQ(object.GetCachedComponent<Marker>(), &later);
+    object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetCachedComponent<Marker>(), nullptr);
+    // A type never asked for is still looked up.
+    EXPECT_NE(object.GetCachedComponent<Platform::SceneComponent>(), nullptr);
 }
 
 TEST_F(VORKObjectTest, NamedValuesAreReadAndWrittenOnlyForBehavioursThatKnowTheField) {

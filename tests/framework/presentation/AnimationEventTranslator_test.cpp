@@ -48,11 +48,16 @@ TEST_F(AnimationEventTranslatorTest, RaisesEveryEventThenRunsTheListenersOfItsNa
               (std::vector<std::string>{"called Attack", "strike", "step", "called Footstep"}));
 }
 
-TEST_F(AnimationEventTranslatorTest, WhileDisabledEventsAreSwallowed) {
+TEST_F(AnimationEventTranslatorTest, WhileDisabledEventsAreSwallowedAndEmptyCallbacksAreSkipped) {
     translator->AddListener("Attack", Strike());
+    translator->AddListener("Attack", Handler());
     translator->enable = false;
     translator->CallEvent("Attack");
     EXPECT_TRUE(calls.seen.empty());
+    // An empty callback among them is skipped.
+    translator->enable = true;
+    translator->CallEvent("Attack");
+    EXPECT_EQ(calls.seen, (std::vector<std::string>{"called Attack", "strike"}));
 }
 
 TEST_F(AnimationEventTranslatorTest, AListenerAddedTwiceRunsTwiceAndRemovingItOnceLeavesOne) {
