@@ -43,6 +43,14 @@ void AnimationClip::Check() const {
             if (keys.empty()) {
                 ThrowAssetError(*this, keysPlace, "expected at least one key");
             }
+            for (size_t k = 0; k < keys.size(); ++k) {
+                const Keyframe& key = keys[k];
+                if (!std::isfinite(key.time) || !std::isfinite(key.value) ||
+                    !std::isfinite(key.inTangent) || !std::isfinite(key.outTangent)) {
+                    ThrowAssetError(*this, keysPlace + "/" + std::to_string(k),
+                                    "expected finite time, value and tangents");
+                }
+            }
             for (size_t k = 1; k < keys.size(); ++k) {
                 if (keys[k].time < keys[k - 1].time) {
                     ThrowAssetError(*this, keysPlace + "/" + std::to_string(k),

@@ -17,6 +17,10 @@ float AnimationCurve::Evaluate(float time) const {
     }
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& key) { return t < key.time; });
+    // Only keys whose times do not order (NaN) leave no key after the time.
+    if (next == keys.end()) {
+        return keys.back().value;
+    }
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

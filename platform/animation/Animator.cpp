@@ -236,7 +236,11 @@ bool Animator::AdvanceLayer(size_t layer, float step) {
     }
     const float length = clip->length;
     const float from = playback.time;
-    const float to = from + step * state.speed;
+    float to = from + step * state.speed;
+    // A step too large for a float would leave the time NaN for good; it plays from the start.
+    if (!std::isfinite(to)) {
+        to = from;
+    }
     if (!clip->loop) {
         playback.time = to;
         // Held at its end, a clip has fired its events already.
@@ -283,12 +287,14 @@ bool Animator::FireEvents(size_t layer, const BoundClip& clip, float from, float
             return true;
         }
         const float time = asset->events[e].time;
-        if (time < from || time > to || (time == to && !toIncluded)) {
+        if (!(time >= from && time <= to) || (time == to && !toIncluded)) {
             continue;
         }
         FireEvent(clip, e);
-        // A receiver may have rebound or switched off the animator, or changed the layer's state.
-        if (binding != bindGeneration_ || !IsActiveAndEnabled()) {
+        // A receiver may have rebound, switched off or destroyed the animator, or changed the
+        // layer's state.
+        if (binding != bindGeneration_ || !IsActiveAndEnabled() ||
+            GetSceneObject().IsDestroyRequested()) {
             return false;
         }
         if (playback_[layer].generation != generation) {

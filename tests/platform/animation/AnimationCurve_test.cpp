@@ -39,6 +39,10 @@ TEST(AnimationCurve, AuthoringHelpersAndEdgeCurves) {
     EXPECT_FLOAT_EQ(AnimationCurve{}.Evaluate(1), 0);
     // A NaN time reads the first key instead of searching past the end.
     EXPECT_FLOAT_EQ(line.Evaluate(std::numeric_limits<float>::quiet_NaN()), 2);
+    // Keys whose times do not order read the last key past the first instead of past the end.
+    AnimationCurve unordered;
+    unordered.keys = {{0, 1, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 7, 0, 0}};
+    EXPECT_FLOAT_EQ(unordered.Evaluate(0.5F), 7);
 }
 
 }  // namespace

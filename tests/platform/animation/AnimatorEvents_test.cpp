@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Destroy.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/platform/animation/AnimationTest.h"
 
@@ -121,6 +122,21 @@ TEST_F(AnimatorEventsTest, AReceiverThatSwitchesTheAnimatorOffStopsTheRestOfTheS
     Frames(3);
     EXPECT_EQ(probe->heard, Heard{"closed"});
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 3.0F / 60, 1e-5F);
+}
+
+TEST_F(AnimatorEventsTest, AReceiverThatDestroysTheObjectStopsTheRestOfTheStep) {
+    AnimationClip& clip = Clip("Spin", 1, true, {Mark(0.5F, "turn")});
+    Animator& animator = Animated(Controller({{"Spin", &clip}}));
+    // The probe goes with the object, so the count is kept here.
+    int marks = 0;
+    probe->onMark = [&] {
+        ++marks;
+        Platform::Destroy(animator.GetSceneObject());
+    };
+    // Ten plays in one step, and the first event destroys the object.
+    animator.Speed(40);
+    Platform::FrameLoop::RunFrame(0.25F);
+    EXPECT_EQ(marks, 1);
 }
 
 }  // namespace
