@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 
@@ -13,17 +14,20 @@ struct Probe {
     Vec2 canvasSize;
     Vec2 point;
     // The last hit in drawing order is the topmost so far.
-    Button* topmost = nullptr;
+    HitResult topmost;
 
     void Visit(const SceneObject& object, const Rect& parentLayout) {
         if (!object.ActiveInHierarchy()) {
             return;
         }
         const Rect layout = RectTransform::LayoutOf(object, parentLayout, canvasSize);
-        Button* button = object.GetComponent<Button>();
-        if (button != nullptr && button->AcceptsClicks() &&
-            object.GetComponent<RectTransform>() != nullptr && layout.Contains(point)) {
-            topmost = button;
+        if (object.GetComponent<RectTransform>() != nullptr && layout.Contains(point)) {
+            Button* button = object.GetComponent<Button>();
+            const Image* image = object.GetComponent<Image>();
+            const bool isButton = button != nullptr && button->Enabled();
+            if (isButton || (image != nullptr && image->Enabled())) {
+                topmost = {true, isButton && button->AcceptsClicks() ? button : nullptr};
+            }
         }
         for (size_t i = 0; i < object.ChildObjectCount(); ++i) {
             Visit(object.ChildObject(i), layout);
@@ -33,11 +37,15 @@ struct Probe {
 
 }  // namespace
 
-Button* HitTest(const Canvas& canvas, Vec2 point) {
-    Probe probe{canvas.referenceResolution, point};
+HitResult Hit(const Canvas& canvas, Vec2 point) {
+    Probe probe{canvas.referenceResolution, point, {}};
     const Rect whole = Rect::FromMinSize({}, canvas.referenceResolution);
     probe.Visit(canvas.GetSceneObject(), whole);
     return probe.topmost;
+}
+
+Button* HitTest(const Canvas& canvas, Vec2 point) {
+    return Hit(canvas, point).button;
 }
 
 }  // namespace Platform::Ui

@@ -9,10 +9,21 @@ class Canvas;
 
 namespace Ui {
 
-// The button that takes a click at `point` (canvas units, origin at the lower-left corner):
-// the topmost one that accepts clicks and whose rectangle holds the point, or null. Widgets
-// draw in hierarchy order, so a child is above its parent and a later sibling above an
-// earlier one. Buttons without a RectTransform have no rectangle and are never hit.
+// What a point on a canvas (canvas units, origin at the lower-left corner) falls on. Widgets
+// draw in hierarchy order, so a child is above its parent and a later sibling above an earlier
+// one. Enabled buttons and images with a RectTransform take pointer input; a widget without a
+// rectangle is never hit.
+struct HitResult {
+    // Whether such a widget holds the point: the click then stops on this canvas.
+    bool covered = false;
+    // The topmost such widget when it is a button that accepts clicks; else null, so a click
+    // on a panel or on a button that refuses clicks does nothing.
+    Button* button = nullptr;
+};
+
+HitResult Hit(const Canvas& canvas, Vec2 point);
+
+// The button that takes a click at `point`, or null.
 Button* HitTest(const Canvas& canvas, Vec2 point);
 
 }  // namespace Ui

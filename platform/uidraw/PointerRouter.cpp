@@ -137,8 +137,10 @@ Button* PointerRouter::TopmostAt(Vec2 windowPoint, const RenderViewport& viewpor
         if (fit.IsEmpty()) {
             continue;
         }
-        if (Button* button = Ui::HitTest(canvas, fit.ToCanvas(windowPoint))) {
-            return button;
+        // A widget that holds the point keeps the click from the canvases below.
+        const Ui::HitResult hit = Ui::Hit(canvas, fit.ToCanvas(windowPoint));
+        if (hit.covered) {
+            return hit.button;
         }
     }
     return nullptr;

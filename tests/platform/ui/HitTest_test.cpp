@@ -6,6 +6,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/platform/ui/Widgets.h"
 #include "tests/support/World.h"
 
@@ -68,19 +69,27 @@ TEST_F(HitTestTest, PicksTheTopmostButtonUnderThePoint) {
     EXPECT_EQ(Hit({600, 150}), "none");
 }
 
-TEST_F(HitTestTest, ButtonsThatRefuseClicksAreSkippedForTheOnesBelow) {
+TEST_F(HitTestTest, AButtonThatRefusesClicksOrAPanelAboveTakesTheClickAndDoesNothing) {
     later->interactable = false;
-    EXPECT_EQ(Hit({350, 350}), "Inner");
-    inner->Enabled(false);
-    EXPECT_EQ(Hit({350, 350}), "Panel");
+    EXPECT_EQ(Hit({350, 350}), "none");
+    EXPECT_TRUE(Platform::Ui::Hit(*canvas, {350, 350}).covered);
+    EXPECT_EQ(Hit({250, 250}), "Inner");
+    // A disabled button is no widget: what lies below it takes the click.
     later->interactable = true;
-    panel->GetSceneObject().SetActive(false);
-    EXPECT_EQ(Hit({250, 250}), "none");
-    EXPECT_EQ(Hit({350, 350}), "Later");
+    inner->Enabled(false);
+    EXPECT_EQ(Hit({250, 250}), "Panel");
     // A disabled button still passes its rectangle to its children.
-    panel->GetSceneObject().SetActive(true);
     inner->Enabled(true);
     panel->Enabled(false);
+    EXPECT_EQ(Hit({250, 250}), "Inner");
+    panel->Enabled(true);
+    // A panel drawn over the buttons swallows clicks on them; off the panel they still work.
+    SceneObject& popup =
+        UiTests::Widget(canvas->GetSceneObject(), "Popup", At(200, 200, 100, 100)).GetSceneObject();
+    popup.AddComponent<Platform::Image>();
+    EXPECT_EQ(Hit({250, 250}), "none");
+    EXPECT_EQ(Hit({150, 150}), "Panel");
+    popup.SetActive(false);
     EXPECT_EQ(Hit({250, 250}), "Inner");
 }
 
