@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TimeState.h"
@@ -131,7 +132,11 @@ RoutineHandle RoutineScheduler::Start(SceneComponent& owner, Routine routine) {
     ++s.live;
     coroutine.promise().record = index;
     const RoutineHandle handle{index, r.generation};
-    Resume(index);
+    {
+        // The first step runs at once; an object it destroys outside a frame must outlive it.
+        const Lifecycle::DispatchScope scope;
+        Resume(index);
+    }
     return handle;
 }
 

@@ -31,6 +31,26 @@ void Host::Describe(Platform::TypeBuilder<Host>& t) {
     t.Name("Tests.RoutineHost");
 }
 
+// Destroys its target during its next update.
+class Destroyer : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(Destroyer, ::Platform::SceneComponent)
+
+    Platform::SceneObject* target = nullptr;
+
+protected:
+    void Update() override {
+        if (target != nullptr) {
+            Platform::Destroy(*target);
+            target = nullptr;
+        }
+    }
+};
+
+void Destroyer::Describe(Platform::TypeBuilder<Destroyer>& t) {
+    t.Name("Tests.RoutineDestroyer");
+}
+
 Routine NextFrames(std::vector<std::string>& trace) {
     trace.push_back("first step " + std::to_string(Time::FrameCount()));
     co_await Platform::NextFrame{};
@@ -49,6 +69,13 @@ Routine EndOfFrames(std::vector<std::string>& trace, const Platform::WaitForEndO
 Routine Seconds(int& resumedAtFrame, Platform::WaitForSeconds& wait) {
     co_await wait;
     resumedAtFrame = Time::FrameCount();
+}
+
+Routine DestroysItsObject(Platform::SceneObject& object, int& steps) {
+    Platform::Destroy(object);
+    ++steps;
+    co_await Platform::NextFrame{};
+    ++steps;
 }
 
 Routine Forever(int& steps) {
@@ -141,6 +168,29 @@ TEST_F(RoutineTest, DestroyingTheObjectStopsItsRoutines) {
     EXPECT_FALSE(handle.IsRunning());
     Frame();
     EXPECT_EQ(steps, 1);
+    EXPECT_EQ(Platform::RoutineScheduler::RunningCount(), 0U);
+}
+
+TEST_F(RoutineTest, AFirstStepThatDestroysItsOwnObjectFinishesThatStepFirst) {
+    int steps = 0;
+    const Platform::RoutineHandle handle =
+        host->StartRoutine(DestroysItsObject(host->GetSceneObject(), steps));
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(handle.IsRunning());
+    Frame();
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(Platform::RoutineScheduler::RunningCount(), 0U);
+}
+
+TEST_F(RoutineTest, AnObjectDestroyedInAFrameWhileItsRoutineWaitsStopsIt) {
+    int steps = 0;
+    const Platform::RoutineHandle handle = host->StartRoutine(Forever(steps));
+    Frame();
+    Platform::SceneObject::Create("Destroyer").AddComponent<Destroyer>().target =
+        &host->GetSceneObject();
+    Frame();
+    EXPECT_FALSE(handle.IsRunning());
+    Frames(2);
     EXPECT_EQ(Platform::RoutineScheduler::RunningCount(), 0U);
 }
 
