@@ -68,6 +68,9 @@ Scene& BuildScene(const Json& json, const std::string& name, const std::string& 
             ReadObject(objects[i], scene, nullptr, context);
         }
         context.ResolveReferences();
+        // Before the scene replaces the old one: a value that refuses what it was given fails
+        // the load like any other error.
+        context.NotifyLoaded();
     } catch (...) {
         DiscardRoots(scene);
         SceneManager::Unload(scene);
@@ -76,10 +79,9 @@ Scene& BuildScene(const Json& json, const std::string& name, const std::string& 
     return scene;
 }
 
-Scene& FinishSceneLoad(Scene& scene, LoadContext& context) {
+Scene& FinishSceneLoad(Scene& scene) {
     SceneManager::UnloadAllButPersistent();
     SceneManager::SetActiveScene(scene);
-    context.NotifyLoaded();
     SceneManager::MarkLoaded(scene);
     return scene;
 }
@@ -108,14 +110,14 @@ Scene& Content::LoadScene(std::string_view path) {
     const Json json = ReadJsonFile(file, file);
     LoadContext context(file);
     Scene& scene = BuildScene(json, LastSegment(path), std::string(path), context);
-    return FinishSceneLoad(scene, context);
+    return FinishSceneLoad(scene);
 }
 
 Scene& Content::LoadSceneFromText(const std::string& text, const std::string& name) {
     const Json json = ParseJson(text, name);
     LoadContext context(name);
     Scene& scene = BuildScene(json, name, "", context);
-    return FinishSceneLoad(scene, context);
+    return FinishSceneLoad(scene);
 }
 
 SceneObject& Content::LoadTemplate(std::string_view path) {
@@ -203,7 +205,7 @@ DataAsset& Content::LoadAsset(std::string_view path) {
         }
         context.ResolveReferences();
         if (type->HasAfterLoad()) {
-            context.loaded.push_back({type, ErasedAddress(static_cast<Object&>(asset))});
+            context.loaded.push_back({type, ErasedAddress(static_cast<Object&>(asset)), "/"});
         }
         context.NotifyLoaded();
     } catch (...) {

@@ -22,8 +22,12 @@ ContentState& ContentState::Get() {
     return state;
 }
 
-Scene& ContentState::TemplateScene() { return InertScene("(templates)"); }
+Scene& ContentState::TemplateScene() {
+    return InertScene("(templates)");
+}
 
-Scene& ContentState::CloneScene() { return InertScene("(cloning)"); }
+Scene& ContentState::CloneScene() {
+    return InertScene("(cloning)");
+}
 
 }  // namespace Platform

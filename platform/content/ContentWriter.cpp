@@ -47,7 +47,8 @@ public:
             json["layer"] = object.Layer();
         }
         const Transform& t = object.GetTransform();
-        json["position"] = Json::array({t.LocalPosition().x, t.LocalPosition().y, t.LocalPosition().z});
+        json["position"] =
+            Json::array({t.LocalPosition().x, t.LocalPosition().y, t.LocalPosition().z});
         const Quat r = t.LocalRotation();
         json["rotation"] = Json{{"x", r.x}, {"y", r.y}, {"z", r.z}, {"w", r.w}};
         json["scale"] = Json::array({t.LocalScale().x, t.LocalScale().y, t.LocalScale().z});
@@ -98,7 +99,8 @@ private:
         if (!component.Enabled()) {
             json["enabled"] = false;
         }
-        Json fields = Fields(component.GetType(), ErasedAddress(static_cast<const ::Platform::Object&>(component)));
+        Json fields = Fields(component.GetType(),
+                             ErasedAddress(static_cast<const ::Platform::Object&>(component)));
         if (!fields.empty()) {
             json["fields"] = std::move(fields);
         }
@@ -241,8 +243,8 @@ Json WriteScene(const Scene& scene) {
 Json WriteAsset(const DataAsset& asset) {
     Writer writer;
     return Json{{"type", asset.GetType().QualifiedName()},
-                {"fields", writer.Fields(asset.GetType(),
-                                         ErasedAddress(static_cast<const Object&>(asset)))}};
+                {"fields",
+                 writer.Fields(asset.GetType(), ErasedAddress(static_cast<const Object&>(asset)))}};
 }
 
 }  // namespace Platform

@@ -119,15 +119,21 @@ void Place(SceneObject& clone, Transform* parent, bool worldPositionStays) {
 SceneObject& CloneInert(const SceneObject& original, Scene& scene, Transform* parent) {
     CloneMap map;
     SceneObject& clone = CloneObjects(original, scene, parent, map);
-    for (const auto& [from, to] : map.components) {
-        CopyFields(from->GetType(), ErasedAddress(static_cast<Object&>(*to)),
-                   ErasedAddress(static_cast<const Object&>(*from)), map);
-        if (to->GetType().HasAfterLoad()) {
-            map.loaded.emplace_back(&to->GetType(), ErasedAddress(static_cast<Object&>(*to)));
+    try {
+        for (const auto& [from, to] : map.components) {
+            CopyFields(from->GetType(), ErasedAddress(static_cast<Object&>(*to)),
+                       ErasedAddress(static_cast<const Object&>(*from)), map);
+            if (to->GetType().HasAfterLoad()) {
+                map.loaded.emplace_back(&to->GetType(), ErasedAddress(static_cast<Object&>(*to)));
+            }
         }
-    }
-    for (const auto& [type, value] : map.loaded) {
-        type->AfterLoad(value);
+        for (const auto& [type, value] : map.loaded) {
+            type->AfterLoad(value);
+        }
+    } catch (...) {
+        // A clone that failed half-way is not left behind.
+        Lifecycle::DestroyNow(clone);
+        throw;
     }
     return clone;
 }

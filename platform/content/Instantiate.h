@@ -30,8 +30,7 @@ SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotati
 
 // The same, returning the clone's counterpart of the given component.
 template <class T, class... Args>
-    requires std::is_base_of_v<SceneComponent, T>
-T& Instantiate(const T& original, Args&&... args);
+requires std::is_base_of_v<SceneComponent, T> T& Instantiate(const T& original, Args&&... args);
 
 // Clones into an inert scene without placing or waking anything: the loader's building block.
 SceneObject& CloneInert(const SceneObject& original, Scene& scene, Transform* parent);
@@ -49,8 +48,7 @@ SceneComponent& Counterpart(const SceneComponent& component, const SceneObject& 
 namespace Platform {
 
 template <class T, class... Args>
-    requires std::is_base_of_v<SceneComponent, T>
-T& Instantiate(const T& original, Args&&... args) {
+requires std::is_base_of_v<SceneComponent, T> T& Instantiate(const T& original, Args&&... args) {
     const SceneObject& object = original.GetSceneObject();
     SceneObject& clone = Instantiate(object, std::forward<Args>(args)...);
     return static_cast<T&>(Detail::Counterpart(original, object, clone));

@@ -1,5 +1,7 @@
 #include "platform/content/LoadContext.h"
 
+#include <exception>
+
 #include "platform/content/ContentError.h"
 #include "platform/content/ReferenceTarget.h"
 #include "platform/core/Object.h"
@@ -42,7 +44,15 @@ void LoadContext::ResolveReferences() {
 
 void LoadContext::NotifyLoaded() {
     for (const LoadedValue& v : loaded) {
-        v.type->AfterLoad(v.value);
+        try {
+            v.type->AfterLoad(v.value);
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentError(
+                file, v.place,
+                "expected values a " + v.type->ShortName() + " accepts (" + e.what() + ")");
+        }
     }
     loaded.clear();
 }
@@ -68,6 +78,8 @@ PlaceScope::PlaceScope(LoadContext& context, size_t index)
     context_.place += std::to_string(index);
 }
 
-PlaceScope::~PlaceScope() { context_.place.resize(length_); }
+PlaceScope::~PlaceScope() {
+    context_.place.resize(length_);
+}
 
 }  // namespace Platform

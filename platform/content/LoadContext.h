@@ -23,6 +23,8 @@ struct LoadContext {
     struct LoadedValue {
         const TypeInfo* type;
         void* value;
+        // Where in the file the value was read, for the error when its after-load step fails.
+        std::string place;
     };
 
     explicit LoadContext(std::string fileName) : file(std::move(fileName)) {}

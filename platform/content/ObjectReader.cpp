@@ -15,9 +15,8 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",     "id",         "active",   "layer",
-                                       "position", "rotation",   "scale",    "components",
-                                       "children", "template"};
+constexpr const char* kObjectKeys[] = {"name",     "id",    "active",     "layer",    "position",
+                                       "rotation", "scale", "components", "children", "template"};
 constexpr const char* kComponentKeys[] = {"type", "id", "enabled", "fields"};
 
 template <size_t N>
@@ -63,8 +62,9 @@ const TypeInfo& ComponentType(const Json& json, LoadContext& context) {
         context.Fail("expected a known component type, but there is no type '" + name + "'");
     }
     if (type->Is(TypeOf<Transform>())) {
-        context.Fail("expected a component other than the Transform every object has; set "
-                     "position, rotation and scale on the object");
+        context.Fail(
+            "expected a component other than the Transform every object has; set "
+            "position, rotation and scale on the object");
     }
     if (!type->Is(TypeOf<SceneComponent>()) || !type->CanCreate()) {
         context.Fail("expected a component type that can be created, but '" + name + "' is not");
@@ -93,12 +93,12 @@ void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) 
         ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"], context);
     }
     if (type.HasAfterLoad()) {
-        context.loaded.push_back({&type, ErasedAddress(static_cast<Object&>(component))});
+        context.loaded.push_back(
+            {&type, ErasedAddress(static_cast<Object&>(component)), context.place});
     }
 }
 
-SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent,
-                          LoadContext& context) {
+SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent, LoadContext& context) {
     if (!json.contains("template")) {
         SceneObject& object = SceneObject::Create("Object", scene);
         if (parent != nullptr) {
@@ -113,7 +113,8 @@ SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent,
     }
     const std::string& templatePath = path.get_ref<const std::string&>();
     if (!Content::Exists(templatePath)) {
-        context.Fail("expected a template, but there is no file " + Content::FilePath(templatePath));
+        context.Fail("expected a template, but there is no file " +
+                     Content::FilePath(templatePath));
     }
     if (Content::IsTemplateLoading(templatePath)) {
         context.Fail("expected a template that does not contain itself, but the chain " +
@@ -126,8 +127,9 @@ SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent,
 
 SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadContext& context) {
     if (!json.is_object()) {
-        context.Fail(std::string("expected an object {\"name\": ..., \"components\": [...]}, got ") +
-                     JsonKindName(json));
+        context.Fail(
+            std::string("expected an object {\"name\": ..., \"components\": [...]}, got ") +
+            JsonKindName(json));
     }
     CheckKeys(json, kObjectKeys, "an object", context);
     SceneObject& object = CreateObject(json, scene, parent, context);

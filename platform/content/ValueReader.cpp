@@ -268,7 +268,7 @@ void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext&
                 ReadFields(type, value, json, context);
             }
             if (type.HasAfterLoad()) {
-                context.loaded.push_back({&type, value});
+                context.loaded.push_back({&type, value, context.place});
             }
             return;
         case TypeKind::List: {

@@ -7,7 +7,7 @@
 
 #include "game/RegisterGameTypes.h"
 #include "platform/content/Content.h"
-#include "platform/core/Errors.h"
+#include "platform/content/ContentError.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/scene/Scene.h"
@@ -70,8 +70,11 @@ TEST_F(ParticleStarterTest, TwoGroupsOfOneNameFailTheLoad) {
     try {
         Load(R"([{"name": "Smoke"}, {"name": "Smoke"}])");
         FAIL() << "no error";
-    } catch (const Platform::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Two particle groups are named 'Smoke'");
+    } catch (const Platform::ContentError& e) {
+        // The loader names the file and the component; the starter's own text says why.
+        EXPECT_NE(std::string(e.what()).find("(Two particle groups are named 'Smoke')"),
+                  std::string::npos)
+            << e.what();
     }
 }
 

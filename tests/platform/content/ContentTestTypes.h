@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/DataAsset.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Rgba.h"
@@ -231,8 +232,26 @@ inline void Kitchen::Describe(Platform::TypeBuilder<Kitchen>& t) {
                                   Platform::SerializeField());
 }
 
+// Refuses a negative limit once loaded, the way a value checks what it was given.
+class Picky : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(Picky, ::Platform::SceneComponent)
+
+    int32_t limit = 0;
+
+    void OnAfterDeserialize() {
+        if (limit < 0) {
+            throw Platform::ArgumentOutOfRangeException("limit must not be negative");
+        }
+    }
+};
+
+inline void Picky::Describe(Platform::TypeBuilder<Picky>& t) {
+    t.Name("ContentTests.Picky").Field<&Picky::limit>("limit");
+}
+
 inline void RegisterTypes() {
-    Platform::TypeRegistry::Instance().RegisterTypes<Recorder, Kitchen, Config, Palette>();
+    Platform::TypeRegistry::Instance().RegisterTypes<Recorder, Kitchen, Config, Palette, Picky>();
 }
 
 }  // namespace ContentTests

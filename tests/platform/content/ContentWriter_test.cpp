@@ -23,8 +23,11 @@ void DescribeEnum(Platform::EnumBuilder<Mood>& e) {
     e.Name("WriterTests.Mood").Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
 }
 void DescribeEnum(Platform::EnumBuilder<Marks>& e) {
-    e.Name("WriterTests.Marks").Flags().Value("None", Marks::None).Value("Red", Marks::Red).Value(
-        "Blue", Marks::Blue);
+    e.Name("WriterTests.Marks")
+        .Flags()
+        .Value("None", Marks::None)
+        .Value("Red", Marks::Red)
+        .Value("Blue", Marks::Blue);
 }
 
 // Counts the notifications it hears; the count itself is not authored.
