@@ -24,6 +24,11 @@ void Texture::SetPixel(int32_t x, int32_t y, Rgba color) {
 }
 
 void Texture::Apply() {
+    if (width > kMaxSide || height > kMaxSide) {
+        throw ArgumentOutOfRangeException("a " + std::to_string(width) + " x " +
+                                          std::to_string(height) + " texture has a side over " +
+                                          std::to_string(kMaxSide));
+    }
     width = std::max(width, 1);
     height = std::max(height, 1);
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height), Rgba::White());

@@ -27,8 +27,12 @@ public:
     // Out-of-range coordinates are an out-of-range error.
     Rgba GetPixel(int32_t x, int32_t y) const;
     void SetPixel(int32_t x, int32_t y, Rgba color);
+    // Larger sides than this are an out-of-range error: no GL implementation has to take them.
+    static constexpr int32_t kMaxSide = 4096;
+
     // Takes width, height and pixels as they now are: the size is kept at least 1 x 1 and the
-    // pixels are padded with white or cut to fit it.
+    // pixels are padded with white or cut to fit it. A side over kMaxSide leaves the pixels as they
+    // are and is an out-of-range error.
     void Apply();
     uint32_t Revision() const { return revision_; }
 

@@ -30,6 +30,10 @@ TEST(Texture, ApplyFitsThePixelsToTheSizeAndOutsideIsAnError) {
     EXPECT_EQ(texture.GetPixel(1, 1), Rgba::White());
     EXPECT_THROW(texture.GetPixel(2, 0), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(texture.SetPixel(0, -1, Rgba::Red()), Platform::ArgumentOutOfRangeException);
+    // An authored size no renderer can take is refused before anything is allocated.
+    texture.width = 60000;
+    EXPECT_THROW(texture.Apply(), Platform::ArgumentOutOfRangeException);
+    EXPECT_EQ(texture.pixels.size(), 4U);
 }
 
 }  // namespace
