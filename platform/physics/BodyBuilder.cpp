@@ -116,8 +116,10 @@ void BuildStaticCollider(BulletScene& scene, ColliderRecord& c) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     c.own->setCollisionFlags(flags);
-    // Sleeping bodies resting on a static collider are then left alone by the narrowphase.
-    c.own->setActivationState(ISLAND_SLEEPING);
+    // Sleeping bodies resting on a static collider are then left alone by the narrowphase. A
+    // trigger stays awake instead: a pair where both sides sleep is never tested, and a body
+    // asleep or standing still inside a trigger must still be reported every step.
+    c.own->setActivationState(c.collider->IsTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.tag = {nullptr, &c, c.id, c.collider->GetSceneObject().Layer(), c.collider->IsTrigger(),
              true};
     c.own->setUserPointer(&c.tag);

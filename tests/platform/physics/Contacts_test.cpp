@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Destroy.h"
+#include "platform/scene/FrameLoop.h"
 #include "tests/platform/physics/ContactLog.h"
 #include "tests/platform/physics/PhysicsTest.h"
 
@@ -48,6 +49,32 @@ TEST_F(ContactsTest, TriggerReportsEnterOnceStayEveryStepAndExitOnceToBothSides)
     for (size_t i = 1; i < gateLog.calls.size(); ++i) {
         EXPECT_EQ(std::stoi(gateLog.calls[i]), std::stoi(gateLog.calls[i - 1]) + 1);
     }
+}
+
+TEST_F(ContactsTest, BodiesStandingOrAsleepInsideATriggerStayReported) {
+    BoxCollider& zone = StaticBox("Zone", {0.0F, 1.0F, 0.0F}, {4.0F, 2.0F, 4.0F});
+    zone.IsTrigger(true);
+    auto& zoneLog = zone.GetSceneObject().AddComponent<ContactLog>();
+    Floor();
+    // A kinematic body that never moves, and a crate that comes to rest and falls asleep.
+    Rigidbody& post = DynamicSphere("Post", {1.0F, 1.0F, 0.0F}, 0.25F);
+    post.IsKinematic(true);
+    DynamicBox("Crate", {-1.0F, 0.5F, 0.0F});
+
+    int steps = 0;
+    for (int i = 0; i < 400; ++i) {
+        Frame();
+        steps += Platform::FrameLoop::PhysicsStepsLastFrame();
+    }
+    int enters = 0;
+    int stays = 0;
+    for (const std::string& call : zoneLog.calls) {
+        enters += call.find("TriggerEnter") != std::string::npos ? 1 : 0;
+        stays += call.find("TriggerStay") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(enters, 2);
+    // Both stay reported on every step after their first.
+    EXPECT_EQ(stays, 2 * (steps - 1));
 }
 
 TEST_F(ContactsTest, LandingReportsCollisionEnterToBothWithTheContactDetails) {
