@@ -29,6 +29,7 @@ void AudioEngine::Open(const AudioMode& mode) {
     generation_ = nextGeneration_++;
     voices_.Create();
     ApplyListener();
+    Hook();
     if (!exitHandlerSet_) {
         // A recording left open at exit would keep a header that claims no samples.
         std::atexit([] { Instance().Close(); });
@@ -44,6 +45,7 @@ void AudioEngine::Close() {
     alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     buffers_.clear();
     output_.Close();
+    FrameLoop::RemoveHook(FrameHookPoint::Render, *this);
     generation_ = 0;
 }
 
@@ -97,15 +99,15 @@ void AudioEngine::ApplyListener() const {
 }
 
 void AudioEngine::SourceCreated() {
-    if (sources_++ == 0) {
-        FrameLoop::AddHook(FrameHookPoint::Render, *this);
+    if (output_.IsOpen()) {
+        Hook();
     }
 }
 
-void AudioEngine::SourceDestroyed() {
-    if (--sources_ == 0) {
-        FrameLoop::RemoveHook(FrameHookPoint::Render, *this);
-    }
+void AudioEngine::Hook() {
+    // Once only, whether or not the platform's reset dropped it since.
+    FrameLoop::RemoveHook(FrameHookPoint::Render, *this);
+    FrameLoop::AddHook(FrameHookPoint::Render, *this);
 }
 
 void AudioEngine::Run(float /*deltaTime*/) {

@@ -38,16 +38,16 @@ public:
     float ListenerVolume() const { return listenerVolume_; }
     void ListenerVolume(float volume);
 
-    // The hook runs while audio sources exist: the platform's reset destroys every source
-    // before it drops every hook, so counting them keeps the hook registered exactly then.
+    // The hook runs while an output is open, so a recording covers every frame, sounds or
+    // not. The platform's reset drops every hook; the next source brings it back.
     void SourceCreated();
-    void SourceDestroyed();
 
     void Run(float deltaTime) override;
 
 private:
     AudioEngine() = default;
     void ApplyListener() const;
+    void Hook();
 
     AudioOutput output_;
     VoicePool voices_;
@@ -55,7 +55,6 @@ private:
     // Tells a clip's buffer from an earlier output's; 0 is no output.
     uint32_t generation_ = 0;
     uint32_t nextGeneration_ = 1;
-    int32_t sources_ = 0;
     Vec3 listenerPosition_{};
     float listenerVolume_ = 1;
     bool exitHandlerSet_ = false;

@@ -91,10 +91,6 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
-void AudioSource::OnDestroy() {
-    AudioEngine::Instance().SourceDestroyed();
-}
-
 void AudioSource::ApplySettings() {
     AudioEngine::Instance().Voices().Apply(*this);
 }

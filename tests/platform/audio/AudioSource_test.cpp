@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/content/Content.h"
+#include "platform/scene/Destroy.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/audio/AudioTest.h"
@@ -38,6 +39,23 @@ TEST_F(AudioSourceTest, HeadlessRunRecordsWhatItPlayed) {
     // The quarter second of tone, then silence.
     EXPECT_GT(Level(wav, 100, Audio::kMixRate / 4 - 100), 500);
     EXPECT_LT(Level(wav, Audio::kMixRate / 4 + 100, 30 * kFramesPerTestFrame), 2);
+}
+
+TEST_F(AudioSourceTest, ARecordingCoversFramesWithoutAnySource) {
+    Frames(30);
+    AudioSource& source = NewSource();
+    source.Clip(&Constant("tone", 0.25F));
+    source.Play();
+    Frames(30);
+    Platform::Destroy(source.GetSceneObject());
+    Frames(30);
+
+    const Platform::WavData wav = Recording();
+    ASSERT_EQ(wav.samples.size(), static_cast<size_t>(2 * 90 * kFramesPerTestFrame));
+    // Silence, then the tone where it was played, then silence again.
+    EXPECT_LT(Level(wav, 0, 30 * kFramesPerTestFrame - 100), 2);
+    EXPECT_GT(Level(wav, 30 * kFramesPerTestFrame + 100, 30 * kFramesPerTestFrame + 1000), 500);
+    EXPECT_LT(Level(wav, 60 * kFramesPerTestFrame + 100, 90 * kFramesPerTestFrame), 2);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEachOther) {
