@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     const bool screenshot = !options->screenshotFile.empty();
     // A window when there is a display to show it on; headless otherwise, or when it fails.
     const bool window = !screenshot && !options->headless && Platform::Window::DisplayNamed();
+    if (!screenshot && !options->headless && !window) {
+        std::puts("No display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
+    }
     App::StartAudio(window, options->recordFile);
     int status = 0;
     if (screenshot) {
@@ -34,6 +37,11 @@ int main(int argc, char** argv) {
                    window ? App::RunWindow(*options) : std::nullopt) {
         status = *windowStatus;
     } else {
+        if (window) {
+            // The window failed: headless runs faster than real time, so not on the device.
+            Platform::Audio::Shutdown();
+            App::StartAudio(false, options->recordFile);
+        }
         status = App::RunHeadless(*options);
     }
     Platform::Audio::Shutdown();
