@@ -187,6 +187,10 @@ DataAsset& Content::LoadAsset(std::string_view path) {
         if (type == nullptr) {
             type = TypeRegistry::Instance().FindByShortName(name);
         }
+        if (type == nullptr && TypeRegistry::Instance().IsShortNameShared(name)) {
+            context.Fail("expected a data asset type that can be created, but '" + name +
+                         "' names several types; use the qualified name");
+        }
         if (type == nullptr || !type->Is(TypeOf<DataAsset>()) || !type->CanCreate()) {
             context.Fail("expected a data asset type that can be created, but there is no '" +
                          name + "'");

@@ -58,6 +58,10 @@ const TypeInfo& ComponentType(const Json& json, LoadContext& context) {
     if (type == nullptr) {
         type = registry.FindByShortName(name);
     }
+    if (type == nullptr && registry.IsShortNameShared(name)) {
+        context.Fail("expected a known component type, but '" + name +
+                     "' names several types; use the qualified name");
+    }
     if (type == nullptr) {
         context.Fail("expected a known component type, but there is no type '" + name + "'");
     }

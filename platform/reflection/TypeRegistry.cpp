@@ -58,6 +58,12 @@ const TypeInfo* TypeRegistry::FindByShortName(std::string_view shortName) const 
     return found != byShortName_.end() ? found->second : nullptr;
 }
 
+bool TypeRegistry::IsShortNameShared(std::string_view shortName) const {
+    std::lock_guard lock(mutex_);
+    auto found = byShortName_.find(shortName);
+    return found != byShortName_.end() && found->second == nullptr;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::Types() const {
     std::lock_guard lock(mutex_);
     std::vector<const TypeInfo*> types;

@@ -28,6 +28,8 @@ public:
     const TypeInfo* FindByAssemblyQualifiedName(std::string_view name) const;
     // Null when no type or more than one type has this short name.
     const TypeInfo* FindByShortName(std::string_view shortName) const;
+    // Whether more than one type has this short name, so only qualified names tell them apart.
+    bool IsShortNameShared(std::string_view shortName) const;
     // In registration order: a base always comes before the types derived from it.
     std::vector<const TypeInfo*> Types() const;
 

@@ -23,7 +23,8 @@ public:
     // Frames per second the real-time driver aims at; -1 is the platform default.
     static int32_t TargetFrameRate();
     static void TargetFrameRate(int32_t framesPerSecond);
-    // Longest scaled step one frame may take, so a slow frame does not spiral.
+    // Longest real (unscaled) step one frame may take before the time scale applies, so a
+    // slow frame does not spiral.
     static float MaximumDeltaTime();
     static void MaximumDeltaTime(float seconds);
     static bool InFixedStep();

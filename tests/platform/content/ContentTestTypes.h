@@ -250,8 +250,21 @@ inline void Picky::Describe(Platform::TypeBuilder<Picky>& t) {
     t.Name("ContentTests.Picky").Field<&Picky::limit>("limit");
 }
 
+// Two components of one short name, told apart only by their qualified names.
+template <int N>
+class Twin : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(Twin, ::Platform::SceneComponent)
+};
+
+template <int N>
+void Twin<N>::Describe(Platform::TypeBuilder<Twin>& t) {
+    t.Name("ContentTests.Side" + std::to_string(N) + ".Twin");
+}
+
 inline void RegisterTypes() {
-    Platform::TypeRegistry::Instance().RegisterTypes<Recorder, Kitchen, Config, Palette, Picky>();
+    Platform::TypeRegistry::Instance()
+        .RegisterTypes<Recorder, Kitchen, Config, Palette, Picky, Twin<1>, Twin<2>>();
 }
 
 }  // namespace ContentTests
