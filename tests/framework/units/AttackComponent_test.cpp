@@ -284,14 +284,22 @@ TEST_F(AttackComponentTest, ADisabledUnitKeepsTheCooldownItHadLeft) {
     EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
 }
 
-TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
-    using VORKEngine::BuffSystem::ModifiedFloatStat;
-    using VORKEngine::BuffSystem::ModifierType;
-    using VORKEngine::BuffSystem::StatModifier;
-    SceneObject& object = SceneObject::Create("Unit");
-    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
+using VORKEngine::BuffSystem::ModifiedFloatStat;
+using VORKEngine::BuffSystem::ModifierType;
+using VORKEngine::BuffSystem::StatModifier;
+using VORKEngine::BuffSystem::StatsComponent;
+
+// Stats of a unit with "Strength" and "AttackCooldown" at 1.
+StatsComponent& UnitStats(SceneObject& object) {
+    auto& stats = object.AddComponent<StatsComponent>();
     stats.stats.Add("Strength", ModifiedFloatStat(1.0F));
     stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    return stats;
+}
+
+TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
+    SceneObject& object = SceneObject::Create("Unit");
+    StatsComponent& stats = UnitStats(object);
     auto& attack = object.AddComponent<AttackComponent>();
     attack.weapon = object.AddComponent<RecordingWeapon>();
     attack.BaseCooldown(2.0F);
@@ -315,13 +323,8 @@ TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
 }
 
 TEST_F(AttackComponentTest, StatsOutlivingTheComponentNoLongerCallIt) {
-    using VORKEngine::BuffSystem::ModifiedFloatStat;
-    using VORKEngine::BuffSystem::ModifierType;
-    using VORKEngine::BuffSystem::StatModifier;
     SceneObject& object = SceneObject::Create("Unit");
-    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
-    stats.stats.Add("Strength", ModifiedFloatStat(1.0F));
-    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    StatsComponent& stats = UnitStats(object);
     Platform::Destroy(object.AddComponent<AttackComponent>());
     const StatModifier modifier(ModifierType::Addition, 3.0F);
     stats.AddModifer("Strength", &modifier);
@@ -330,12 +333,8 @@ TEST_F(AttackComponentTest, StatsOutlivingTheComponentNoLongerCallIt) {
 }
 
 TEST_F(AttackComponentTest, ACooldownListenerChangingTheSpeedPacesTheNextCooldown) {
-    using VORKEngine::BuffSystem::ModifiedFloatStat;
-    using VORKEngine::BuffSystem::ModifierType;
-    using VORKEngine::BuffSystem::StatModifier;
     SceneObject& object = SceneObject::Create("Unit");
-    auto& stats = object.AddComponent<VORKEngine::BuffSystem::StatsComponent>();
-    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
+    StatsComponent& stats = UnitStats(object);
     auto& attack = object.AddComponent<AttackComponent>();
     attack.weapon = object.AddComponent<RecordingWeapon>();
     attack.BaseCooldown(1.0F);
@@ -345,7 +344,7 @@ TEST_F(AttackComponentTest, ACooldownListenerChangingTheSpeedPacesTheNextCooldow
     // Ending the running cooldown early doubles the speed from its listener.
     const StatModifier faster(ModifierType::Addition, 1.0F);
     struct Speeder {
-        VORKEngine::BuffSystem::StatsComponent* stats;
+        StatsComponent* stats;
         const StatModifier* modifier;
         void Elapsed(AttackComponent& /*sender*/) { stats->AddModifer("AttackCooldown", modifier); }
     } speeder{&stats, &faster};
