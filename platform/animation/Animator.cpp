@@ -25,6 +25,13 @@ const std::string kNoState;
 }  // namespace
 
 void Animator::Controller(AnimatorController* controller) {
+    Bind(controller);
+    for (const std::string& missing : binding_.missingTracks) {
+        Log::Warning(missing);
+    }
+}
+
+void Animator::Bind(AnimatorController* controller) {
     AnimatorBinding binding;
     if (controller != nullptr) {
         binding = BindController(*controller, GetSceneObject(), parameters_);
@@ -39,11 +46,9 @@ void Animator::Controller(AnimatorController* controller) {
 }
 
 void Animator::OnAfterDeserialize() {
-    try {
-        Controller(controller_.Get());
-    } catch (const std::exception& e) {
-        Log::Warning("Animator of '" + GetSceneObject().Name() +
-                     "' cannot play its controller: " + e.what());
+    Bind(controller_.Get());
+    if (!binding_.missingTracks.empty()) {
+        throw ArgumentException(binding_.missingTracks.front());
     }
 }
 

@@ -64,7 +64,9 @@ public:
     // AnimatorController::AnimationClips; empty without a controller.
     const std::vector<Ref<AnimationClip>>& AnimationClips() const { return binding_.stateClips; }
 
-    // Fits the authored controller to the loaded or cloned object.
+    // Fits the authored controller to the loaded or cloned object. What Controller() only warns
+    // of, a track on a child the object does not have, is an argument error here, so a load
+    // fails on it.
     void OnAfterDeserialize();
 
 protected:
@@ -73,6 +75,9 @@ protected:
 
 private:
     friend class AnimationSystem;
+
+    // Controller() without the warnings; the binding's missing tracks are the caller's.
+    void Bind(AnimatorController* controller);
 
     struct LayerPlayback {
         int32_t state = -1;

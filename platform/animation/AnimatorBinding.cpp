@@ -3,7 +3,6 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorParameters.h"
 #include "platform/animation/ChildPath.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -25,9 +24,10 @@ uint32_t BindClip(AnimatorBinding& binding, AnimationClip& clip, SceneObject& ob
         const std::string& path = clip.tracks[t].path;
         Transform* target = FindByChildPath(object.GetTransform(), path);
         if (target == nullptr) {
-            Log::Warning("Animator of '" + object.Name() + "': track " + std::to_string(t) +
-                         " of clip '" + clip.Name() + "' drives '" + path + "', which '" +
-                         object.Name() + "' does not have");
+            binding.missingTracks.push_back("Animator of '" + object.Name() + "': track " +
+                                            std::to_string(t) + " of clip '" + clip.Name() +
+                                            "' drives '" + path + "', which '" + object.Name() +
+                                            "' does not have");
         }
         binding.tracks.push_back({target, {}});
     }

@@ -68,11 +68,13 @@ struct AnimatorBinding {
     std::vector<bool> receiverReported;
     // AnimatorController::AnimationClips.
     std::vector<Ref<AnimationClip>> stateClips;
+    // One text per track whose object is missing, naming the track, its clip and its path.
+    std::vector<std::string> missingTracks;
 };
 
 // Checks the controller (AnimatorController::Check), resets the parameters to its declared
 // ones and declares the triggers its transitions name, and finds each track's object under
-// object. A track whose object is missing drives nothing and is reported once, as a warning.
+// object. A track whose object is missing drives nothing and is listed in missingTracks.
 AnimatorBinding BindController(const AnimatorController& controller, SceneObject& object,
                                AnimatorParameters& parameters);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/Content.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/Instantiate.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -151,6 +152,23 @@ TEST_F(AnimatorContentTest, BadAssetsFailTheLoadNamingTheFileAndThePlace) {
             EXPECT_EQ(e.File(), File(c.failingFile)) << c.what;
             EXPECT_EQ(e.Place(), c.place) << c.what << ": " << e.what();
         }
+    }
+}
+
+TEST_F(AnimatorContentTest, ATrackOnAChildTheLoadedObjectDoesNotHaveFailsTheLoad) {
+    Write("controllers/Door", DoorController(R"([{"to": "Hit", "trigger": "Hit"}])"));
+    try {
+        Platform::Content::LoadSceneFromText(R"({"objects": [
+            {"name": "Door", "children": [{"name": "Frame"}], "components": [
+                {"type": "Platform.Animator",
+                 "fields": {"controller": {"asset": "controllers/Door"}}}]}]})",
+                                             "scenes/Door");
+        ADD_FAILURE() << "loaded";
+    } catch (const Platform::ContentError& e) {
+        EXPECT_EQ(e.Place(), "/objects/0/components/0");
+        EXPECT_NE(std::string(e.what()).find("drives 'Panel', which 'Door' does not have"),
+                  std::string::npos)
+            << e.what();
     }
 }
 
