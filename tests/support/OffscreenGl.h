@@ -11,8 +11,7 @@
 namespace Tests {
 
 // A hidden window on the display, or on a virtual one started for the test, with a renderer
-// drawing into an offscreen frame. Linking it also keeps the X libraries' and the GL driver's
-// lifelong allocations out of the leak report.
+// drawing into an offscreen frame. Opening it pins the display libraries (DisplayLibraries.h).
 class OffscreenGl {
 public:
     OffscreenGl() = default;

@@ -1,0 +1,69 @@
+#include "app/ScreenshotRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "app/Setup.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/VirtualDisplay.h"
+#include "platform/render/Window.h"
+#include "tests/support/DisplayLibraries.h"
+#include "tests/support/World.h"
+
+namespace {
+
+class ScreenshotRunTest : public Tests::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Tests::PinDisplayLibraries();
+        std::string error;
+        if (!Platform::Window::DisplayNamed()) {
+            display = Platform::VirtualDisplay::Start(error);
+            if (!display) {
+                GTEST_SKIP() << "no display and no virtual one (" << error
+                             << "); install xvfb to run the tests that draw";
+            }
+        }
+        App::RegisterAllTypes();
+        App::StartAudio(false);
+    }
+    void TearDown() override {
+        Platform::Audio::Shutdown();
+        display.reset();
+        WorldTest::TearDown();
+    }
+
+    std::unique_ptr<Platform::VirtualDisplay> display;
+};
+
+TEST_F(ScreenshotRunTest, WritesTheAskedForFrameOfTheMainSceneAsAPortraitPng) {
+    App::Options options;
+    options.screenshotFile = (std::filesystem::temp_directory_path() /
+                              ("siege_run_" + std::to_string(::getpid()) + ".png"))
+                                 .string();
+    options.frames = 2;
+    ASSERT_EQ(App::RunScreenshot(options), 0);
+
+    Platform::PixelImage image;
+    std::string error;
+    ASSERT_TRUE(Platform::ReadPng(options.screenshotFile, image, error)) << error;
+    std::filesystem::remove(options.screenshotFile);
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    // Not one flat colour: the scene was drawn.
+    bool varied = false;
+    for (size_t i = 4; i < image.rgba.size() && !varied; i += 4) {
+        varied = image.rgba[i] != image.rgba[0] || image.rgba[i + 1] != image.rgba[1];
+    }
+    EXPECT_TRUE(varied);
+}
+
+}  // namespace
