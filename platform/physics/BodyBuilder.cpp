@@ -1,5 +1,6 @@
 #include "platform/physics/BodyBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -208,6 +209,7 @@ void ApplyBodyProperties(BodyRecord& body) {
 
     // Fast small bodies sweep a sphere along their move instead of jumping through thin walls;
     // Bullet sweeps single convex shapes only.
+    body.subStepReach = 0.0F;
     if (!body.kinematic && body.solids.size() == 1) {
         const ColliderRecord& c = *body.solids[0];
         const float half = ShapeThinnestHalf(c.collider->Shape(), c.builtScale);
@@ -215,6 +217,15 @@ void ApplyBodyProperties(BodyRecord& body) {
         b.setCcdSweptSphereRadius(kSweptSphereShare * half);
     } else {
         b.setCcdMotionThreshold(0.0F);
+        if (!body.kinematic && !body.solids.empty()) {
+            float thinnest =
+                ShapeThinnestHalf(body.solids[0]->collider->Shape(), body.solids[0]->builtScale);
+            for (const ColliderRecord* c : body.solids) {
+                thinnest =
+                    std::min(thinnest, ShapeThinnestHalf(c->collider->Shape(), c->builtScale));
+            }
+            body.subStepReach = thinnest;
+        }
     }
 
     const bool touches = r.DetectCollisions();

@@ -1,5 +1,8 @@
 #include "platform/physics/BodySync.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/BodyBuilder.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,7 +41,9 @@ void ApplyMoves(BulletScene& scene, std::vector<BodyRecord*>& moving) {
     moving.clear();
 }
 
-void PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies) {
+int PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies,
+                  float deltaTime) {
+    float steps = 1.0F;
     // One pass over the bodies, as their records and Bullet bodies are cold by now.
     for (const auto& record : bodies) {
         BodyRecord& body = *record;
@@ -49,7 +54,12 @@ void PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRec
         }
         body.stepStartVelocity =
             body.body->isActive() ? FromBullet(body.body->getLinearVelocity()) : Vec3::Zero();
+        if (body.subStepReach > 0.0F) {
+            steps =
+                std::max(steps, body.stepStartVelocity.Length() * deltaTime / body.subStepReach);
+        }
     }
+    return std::min(static_cast<int>(std::ceil(steps)), kMaxSubSteps);
 }
 
 void ApplyColliderLayers(BulletScene& scene, const std::vector<ColliderRecord*>& owned) {

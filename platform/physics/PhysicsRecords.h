@@ -81,6 +81,9 @@ struct BodyRecord {
     bool dirty = true;
     bool inWorld = false;
     bool kinematic = false;
+    // A dynamic body of several solids, which Bullet's swept test does not cover: the half of
+    // its thinnest part, which a step may not move it by more than (sub-steps); 0 otherwise.
+    float subStepReach = 0.0F;
     uint32_t seenTransformCount = 0;
     // Asked for by MovePosition and MoveRotation, applied at the next step; queued while
     // either is set.

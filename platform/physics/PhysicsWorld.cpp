@@ -351,7 +351,7 @@ void PhysicsWorld::Step(float deltaTime) {
     stepping_ = true;
     Flush();
     ApplyMoves(scene_, moving_);
-    PrepareBodies(scene_, bodies_);
+    const int subSteps = PrepareBodies(scene_, bodies_, deltaTime);
     if (ownedStale_) {
         owned_.clear();
         for (auto& c : colliders_) {
@@ -365,7 +365,10 @@ void PhysicsWorld::Step(float deltaTime) {
     if (triggers_ > 0) {
         contacts_.ForgetTriggerPoints(scene_.Dispatcher());
     }
-    scene_.World().stepSimulation(deltaTime, 0);
+    // Sub-steps only while a fast body of several solids needs them; the others sweep.
+    for (int i = 0; i < subSteps; ++i) {
+        scene_.World().stepSimulation(deltaTime / static_cast<float>(subSteps), 0);
+    }
     // Children of moved bodies moved too; then the next flush looks at them.
     if (!WriteBack(scene_, bodies_)) {
         seenEpoch_ = Transform::ChangeEpoch();
