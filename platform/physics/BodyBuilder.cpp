@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -218,8 +219,7 @@ void ApplyBodyProperties(BodyRecord& body) {
     } else {
         b.setCcdMotionThreshold(0.0F);
         if (!body.kinematic && !body.solids.empty()) {
-            float thinnest =
-                ShapeThinnestHalf(body.solids[0]->collider->Shape(), body.solids[0]->builtScale);
+            float thinnest = std::numeric_limits<float>::max();
             for (const ColliderRecord* c : body.solids) {
                 thinnest =
                     std::min(thinnest, ShapeThinnestHalf(c->collider->Shape(), c->builtScale));

@@ -59,7 +59,8 @@ int PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyReco
                 std::max(steps, body.stepStartVelocity.Length() * deltaTime / body.subStepReach);
         }
     }
-    return std::min(static_cast<int>(std::ceil(steps)), kMaxSubSteps);
+    // Clamped before the cast: a runaway speed must not overflow the integer.
+    return static_cast<int>(std::ceil(std::min(steps, static_cast<float>(kMaxSubSteps))));
 }
 
 void ApplyColliderLayers(BulletScene& scene, const std::vector<ColliderRecord*>& owned) {

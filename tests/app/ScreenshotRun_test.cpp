@@ -13,8 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/VirtualDisplay.h"
-#include "platform/render/Window.h"
-#include "tests/support/DisplayLibraries.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -23,14 +22,9 @@ class ScreenshotRunTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Tests::PinDisplayLibraries();
-        std::string error;
-        if (!Platform::Window::DisplayNamed()) {
-            display = Platform::VirtualDisplay::Start(error);
-            if (!display) {
-                GTEST_SKIP() << "no display and no virtual one (" << error
-                             << "); install xvfb to run the tests that draw";
-            }
+        Tests::NeedDisplay(display);
+        if (IsSkipped()) {
+            return;
         }
         App::RegisterAllTypes();
         App::StartAudio(false);

@@ -7,20 +7,16 @@
 
 #include <unistd.h>
 
-#include "tests/support/DisplayLibraries.h"
+#include "tests/support/TestDisplay.h"
 
 namespace Tests {
 
 void OffscreenGl::Open(int width, int height) {
-    PinDisplayLibraries();
-    std::string error;
-    if (!Platform::Window::DisplayNamed()) {
-        display_ = Platform::VirtualDisplay::Start(error);
-        if (!display_) {
-            GTEST_SKIP() << "no display and no virtual one (" << error
-                         << "); install xvfb to run the tests that draw";
-        }
+    NeedDisplay(display_);
+    if (::testing::Test::IsSkipped()) {
+        return;
     }
+    std::string error;
     Platform::WindowSettings settings;
     settings.hidden = true;
     window_ = Platform::Window::Open(settings, error);

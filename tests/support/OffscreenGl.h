@@ -11,7 +11,7 @@
 namespace Tests {
 
 // A hidden window on the display, or on a virtual one started for the test, with a renderer
-// drawing into an offscreen frame. Opening it pins the display libraries (DisplayLibraries.h).
+// drawing into an offscreen frame. Opening it needs a display (TestDisplay.h).
 class OffscreenGl {
 public:
     OffscreenGl() = default;
