@@ -14,7 +14,7 @@
 #include "framework/behaviour/StateMachine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
+#include "tests/support/recording/EventLog.h"
 #include "tests/support/World.h"
 
 using VORKEngine::OrderSystem::IdleOrder;

@@ -8,7 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
+#include "tests/support/recording/EventLog.h"
 #include "tests/support/World.h"
 
 using VORKEngine::StateSystem::StateMachine;
