@@ -31,11 +31,12 @@ struct AttackScene {
             crowd.GetTransform().Position({0.0F, 0.0F, 1.0F + static_cast<float>(i)});
             Scenarios::AddKinematicBoxes(crowd, {&body, 1});
         }
-        target = Scenarios::BuildTarget({.position = {0.0F, 0.0F, 1.0F + static_cast<float>(kCrowd)},
-                                         .boxes = {body}})
+        target = Scenarios::BuildTarget(
+                     {.position = {0.0F, 0.0F, 1.0F + static_cast<float>(kCrowd)}, .boxes = {body}})
                      .object;
-        attack = &Scenarios::AddAttack(Platform::SceneObject::Create("Unit"),
-                                       VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F));
+        attack =
+            &Scenarios::AddAttack(Platform::SceneObject::Create("Unit"),
+                                  VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F));
         Platform::FrameLoop::RunFrame(kStep);
     }
     ~AttackScene() { Platform::FrameLoop::Reset(); }

@@ -59,7 +59,7 @@ private:
     }
     void Reset(const Ref<SceneObject>& object) {
         Heard().Add(object->Name() + " reset" +
-                          (object->ActiveInHierarchy() ? " while active" : ""));
+                    (object->ActiveInHierarchy() ? " while active" : ""));
         damageTaken = 0;
     }
 };
@@ -117,7 +117,7 @@ protected:
         Write("templates/" + name, R"({"object": {
             "name": "Unit", "components": [
                 {"type": "VORKEngine.PoolSystem.PoolObjectHalper", "fields": )" +
-                                                                       helperFields + R"(},
+                                       helperFields + R"(},
                 {"type": "VORKEngine.LifeCycleEvents"},
                 {"type": "PoolTests.Probe"}]}})");
     }

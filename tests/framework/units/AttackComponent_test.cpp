@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,10 @@ void RecordingWeapon::Describe(Platform::TypeBuilder<RecordingWeapon>& t) {
     t.Name("UnitsTests.RecordingWeapon");
 }
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4F) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 class AttackComponentTest : public UnitsWorld {
@@ -152,6 +153,32 @@ TEST_F(AttackComponentTest, IsWithinRaySeesOnlyTheTargetsBodyWithinTheReachOnEve
         Frame();
         EXPECT_EQ(attack.IsWithinRay(target, c.direction), c.within);
         Platform::Destroy(target);
+    }
+}
+
+TEST_F(AttackComponentTest, ARowOfUnitsReachesTheCastlesWallsAndTowersButNotThroughItsGate) {
+    // Units at x = -4.5, -3, ..., 4.5 in front of the castle, each reaching 2.5 along +z; the
+    // face of the castle part on each one's line, none through the gate.
+    const std::optional<float> faces[] = {-1.0F, -0.5F, -0.5F, std::nullopt, -0.5F, -0.5F, -1.0F};
+    Tests::Scenarios::TargetSpec castleSpec;
+    castleSpec.name = "Castle";
+    castleSpec.boxes = Tests::Scenarios::CastleBoxes();
+    SceneObject& castle = *Tests::Scenarios::BuildTarget(castleSpec).object;
+    const std::vector<Tests::Scenarios::Unit> row =
+        Tests::Scenarios::BuildUnitRow(7, {-4.5F, 0.5F, -2.9F}, {1.5F, 0.0F, 0.0F});
+    Frame();
+    const Vec3 forward{0.0F, 0.0F, 1.0F};
+    for (size_t i = 0; i < row.size(); ++i) {
+        AttackComponent& attack = *row[i].attack;
+        SCOPED_TRACE(attack.GetSceneObject().Name());
+        EXPECT_EQ(attack.IsWithinRay(castle, forward), faces[i].has_value());
+        Vec3 point;
+        ASSERT_EQ(attack.MathAttackPosition(castle, forward, point), faces[i].has_value());
+        if (faces[i]) {
+            const Vec3 unit = attack.GetTransform().Position();
+            // Ray hits on the parts of a body of several boxes land within a few millimetres.
+            ExpectNear(point, {unit.x, unit.y, *faces[i] - 2.5F}, 5e-3F);
+        }
     }
 }
 

@@ -59,7 +59,8 @@ TEST_F(AnimatorEventsTest, ALoopingClipFiresItsEventsOncePerPlay) {
     probe->heard.Clear();
     animator.Speed(10);
     Platform::FrameLoop::RunFrame(0.25F);
-    EXPECT_EQ(probe->heard.Entries(), (Heard{"end", "step", "mid", "end", "step", "mid", "end", "step"}));
+    EXPECT_EQ(probe->heard.Entries(),
+              (Heard{"end", "step", "mid", "end", "step", "mid", "end", "step"}));
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 0.75F + 2.5F, 1e-4F);
 }
 

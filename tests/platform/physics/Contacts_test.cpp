@@ -175,7 +175,7 @@ TEST_F(ContactsTest, DisablingAColliderEndsItsContactsWithAnExit) {
     Frame();
 
     EXPECT_EQ(Runs(Hooks(log)), (std::vector<std::string>{"TriggerEnter x1", "TriggerStay x2",
-                                                           "TriggerExit x1", "TriggerEnter x1"}));
+                                                          "TriggerExit x1", "TriggerEnter x1"}));
 }
 
 }  // namespace

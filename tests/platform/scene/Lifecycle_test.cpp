@@ -248,7 +248,9 @@ TEST_F(LifecycleTest, ARootThatLeavesItsSceneWhileWakingDoesNotSkipTheNextRoot) 
     HookRecorder& leaver = Add(SceneObject::Create("A", scene));
     Add(SceneObject::Create("B", scene));
     leaver.actOn = Hook::Awake;
-    leaver.action = [](HookRecorder& self) { SceneManager::MarkToSurviveLoads(self.GetSceneObject()); };
+    leaver.action = [](HookRecorder& self) {
+        SceneManager::MarkToSurviveLoads(self.GetSceneObject());
+    };
     SceneManager::MarkLoaded(scene);
     EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
 }

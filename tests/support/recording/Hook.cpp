@@ -7,11 +7,10 @@ namespace Tests {
 
 std::string_view HookName(Hook hook) {
     static constexpr std::array<std::string_view, 19> kNames = {
-        "Awake",          "OnEnable",        "Start",          "FixedUpdate",
-        "Update",         "LateUpdate",      "OnDisable",      "OnDestroy",
-        "TriggerEnter",   "TriggerStay",     "TriggerExit",    "CollisionEnter",
-        "CollisionStay",  "CollisionExit",   "TriggerEnter2D", "TriggerExit2D",
-        "CollisionEnter2D", "CollisionStay2D", "CollisionExit2D"};
+        "Awake",         "OnEnable",         "Start",           "FixedUpdate",    "Update",
+        "LateUpdate",    "OnDisable",        "OnDestroy",       "TriggerEnter",   "TriggerStay",
+        "TriggerExit",   "CollisionEnter",   "CollisionStay",   "CollisionExit",  "TriggerEnter2D",
+        "TriggerExit2D", "CollisionEnter2D", "CollisionStay2D", "CollisionExit2D"};
     return kNames.at(static_cast<size_t>(std::countr_zero(static_cast<uint32_t>(hook))));
 }
 

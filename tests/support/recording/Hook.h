@@ -43,9 +43,9 @@ inline constexpr Hook kCreationHooks = Hook::Awake | Hook::OnEnable;
 inline constexpr Hook kTeardownHooks = Hook::OnDisable | Hook::OnDestroy;
 inline constexpr Hook kLifecycleHooks = kCreationHooks | Hook::Start | Hook::FixedUpdate |
                                         Hook::Update | Hook::LateUpdate | kTeardownHooks;
-inline constexpr Hook kContactHooks = Hook::TriggerEnter | Hook::TriggerStay |
-                                      Hook::TriggerExit | Hook::CollisionEnter |
-                                      Hook::CollisionStay | Hook::CollisionExit;
+inline constexpr Hook kContactHooks = Hook::TriggerEnter | Hook::TriggerStay | Hook::TriggerExit |
+                                      Hook::CollisionEnter | Hook::CollisionStay |
+                                      Hook::CollisionExit;
 inline constexpr Hook kContact2DHooks = Hook::TriggerEnter2D | Hook::TriggerExit2D |
                                         Hook::CollisionEnter2D | Hook::CollisionStay2D |
                                         Hook::CollisionExit2D;

@@ -9,8 +9,8 @@
 namespace Tests::Scenarios {
 
 VORKEngine::PoolSystem::Pool& BuildProjectilePool(const ProjectilePoolSpec& spec) {
-    auto& pool = Platform::SceneObject::Create(spec.poolName)
-                     .AddComponent<VORKEngine::PoolSystem::Pool>();
+    auto& pool =
+        Platform::SceneObject::Create(spec.poolName).AddComponent<VORKEngine::PoolSystem::Pool>();
     for (int i = 0; i < spec.count; ++i) {
         // Inactive while its fields are written, as the loader builds it: the halper joins its
         // pool on creation.

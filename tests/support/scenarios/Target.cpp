@@ -6,8 +6,7 @@
 
 namespace Tests::Scenarios {
 
-Platform::Rigidbody& AddKinematicBoxes(Platform::SceneObject& object,
-                                       std::span<const Box> boxes) {
+Platform::Rigidbody& AddKinematicBoxes(Platform::SceneObject& object, std::span<const Box> boxes) {
     for (const Box& box : boxes) {
         auto& collider = object.AddComponent<Platform::BoxCollider>();
         collider.Size(box.size);
@@ -20,10 +19,8 @@ Platform::Rigidbody& AddKinematicBoxes(Platform::SceneObject& object,
 
 std::vector<Box> CastleBoxes() {
     return {
-        {{-2.5F, 1.5F, 0.0F}, {3.0F, 3.0F, 1.0F}},
-        {{2.5F, 1.5F, 0.0F}, {3.0F, 3.0F, 1.0F}},
-        {{0.0F, 2.5F, 0.0F}, {2.0F, 1.0F, 1.0F}},
-        {{-5.0F, 2.5F, 0.0F}, {2.0F, 5.0F, 2.0F}},
+        {{-2.5F, 1.5F, 0.0F}, {3.0F, 3.0F, 1.0F}}, {{2.5F, 1.5F, 0.0F}, {3.0F, 3.0F, 1.0F}},
+        {{0.0F, 2.5F, 0.0F}, {2.0F, 1.0F, 1.0F}},  {{-5.0F, 2.5F, 0.0F}, {2.0F, 5.0F, 2.0F}},
         {{5.0F, 2.5F, 0.0F}, {2.0F, 5.0F, 2.0F}},
     };
 }

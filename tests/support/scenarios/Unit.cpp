@@ -18,8 +18,8 @@ StatsComponent& AddStats(Platform::SceneObject& object, float strength, float at
     return stats;
 }
 
-VORKEngine::AttackComponent& AddAttack(Platform::SceneObject& object,
-                                       VORKEngine::RangedFloat range, float offset) {
+VORKEngine::AttackComponent& AddAttack(Platform::SceneObject& object, VORKEngine::RangedFloat range,
+                                       float offset) {
     auto& attack = object.AddComponent<VORKEngine::AttackComponent>();
     attack.range = range;
     WriteAuthoredField(attack, "rangeFixedOffset", offset);
@@ -49,6 +49,9 @@ Unit BuildUnit(const UnitSpec& spec, Platform::Vec3 position) {
     // Before the attack, which takes the stats it finds on creation.
     unit.stats = &AddStats(object, spec.strength, spec.attackCooldown);
     unit.attack = &AddAttack(object, spec.range, spec.rangeOffset);
+    // The stats replace these from their first change on; until then they agree.
+    unit.attack->Strength(spec.strength);
+    unit.attack->CooldownSpeed(spec.attackCooldown);
     return unit;
 }
 

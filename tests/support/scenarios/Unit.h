@@ -23,8 +23,8 @@ VORKEngine::BuffSystem::StatsComponent& AddStats(Platform::SceneObject& object,
 
 // An attack reaching from range.min to its max, this unit's own reach at `offset` of it (0..1)
 // rather than the random one it draws on creation. No weapon: the caller gives one.
-VORKEngine::AttackComponent& AddAttack(Platform::SceneObject& object,
-                                       VORKEngine::RangedFloat range, float offset = 0.0F);
+VORKEngine::AttackComponent& AddAttack(Platform::SceneObject& object, VORKEngine::RangedFloat range,
+                                       float offset = 0.0F);
 
 // Movement on a kinematic sphere body of `radius`. At 60 frames a second a speed of 6 goes 0.1
 // a frame and a rotate speed of 6 turns a tenth of what is left of the turn.
