@@ -1,8 +1,8 @@
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 
 #include <cstdint>
 
-#include "framework/presentation/AudioSystem.h"
+#include "framework/presentation/sound/AudioSystem.h"
 #include "platform/core/Random.h"
 
 namespace VORKEngine {

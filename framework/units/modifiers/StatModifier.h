@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/units/ModifierType.h"
+#include "framework/units/modifiers/ModifierType.h"
 #include "platform/reflection/Reflect.h"
 
 namespace VORKEngine::BuffSystem {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 
 #include "platform/reflection/Attributes.h"
 

@@ -1,4 +1,4 @@
-#include "framework/units/ModifierType.h"
+#include "framework/units/modifiers/ModifierType.h"
 
 namespace VORKEngine::BuffSystem {
 

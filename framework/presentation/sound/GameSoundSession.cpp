@@ -1,8 +1,8 @@
-#include "framework/presentation/GameSoundSession.h"
+#include "framework/presentation/sound/GameSoundSession.h"
 
 #include <cmath>
 
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 
 namespace VORKEngine {

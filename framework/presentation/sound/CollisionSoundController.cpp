@@ -1,8 +1,8 @@
-#include "framework/presentation/CollisionSoundController.h"
+#include "framework/presentation/sound/CollisionSoundController.h"
 
 #include <algorithm>
 
-#include "framework/presentation/AudioSystemExtensions.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/SceneObject.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/containers/SerializableDictionary.h"
 #include "framework/core/ScSingleton.h"
-#include "framework/presentation/GameSound.h"
-#include "framework/presentation/GameSoundSession.h"
+#include "framework/presentation/sound/GameSound.h"
+#include "framework/presentation/sound/GameSoundSession.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/containers/RangedFloat.h"
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
