@@ -7,7 +7,7 @@
 namespace Platform::Synth {
 
 // One of the game's clips, mono at Synth::kRate.
-struct GameSound {
+struct SynthSound {
     std::string name;
     // Made to repeat without a seam (the helicopter).
     bool loops = false;
@@ -20,6 +20,6 @@ constexpr uint64_t kGameSoundsSeed = 1;
 // Hits, breaking wood, collapse, bow release, missile impact, the helicopter loop, the click
 // and the victory jingle. Each sound draws from its own stream of the seed, so changing one
 // recipe leaves the others' samples as they were.
-std::vector<GameSound> MakeGameSounds(uint64_t seed);
+std::vector<SynthSound> MakeGameSounds(uint64_t seed);
 
 }  // namespace Platform::Synth

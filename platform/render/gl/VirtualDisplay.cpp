@@ -1,4 +1,4 @@
-#include "platform/render/VirtualDisplay.h"
+#include "platform/render/gl/VirtualDisplay.h"
 
 #include <cstdlib>
 #include <sstream>

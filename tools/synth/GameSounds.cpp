@@ -1,10 +1,10 @@
-#include "platform/audio/GameSounds.h"
+#include "tools/synth/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "platform/audio/Synth.h"
+#include "tools/synth/Synth.h"
 
 // Every random draw is a statement of its own: the order a call's arguments are evaluated in is
 // up to the compiler, and the sounds must not depend on it.
@@ -203,8 +203,8 @@ constexpr Recipe kRecipes[] = {
 
 }  // namespace
 
-std::vector<GameSound> MakeGameSounds(uint64_t seed) {
-    std::vector<GameSound> sounds;
+std::vector<SynthSound> MakeGameSounds(uint64_t seed) {
+    std::vector<SynthSound> sounds;
     for (uint64_t index = 0; index < std::size(kRecipes); ++index) {
         const Recipe& recipe = kRecipes[index];
         Random random(seed ^ (0x9E3779B97F4A7C15ULL * (index + 1)));

@@ -1,4 +1,4 @@
-#include "platform/render/GlShaders.h"
+#include "platform/render/gl/GlShaders.h"
 
 namespace Platform::GlShaders {
 

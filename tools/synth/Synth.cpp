@@ -1,4 +1,4 @@
-#include "platform/audio/Synth.h"
+#include "tools/synth/Synth.h"
 
 #include <algorithm>
 #include <cmath>

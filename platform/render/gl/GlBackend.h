@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/PngFile.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/PngFile.h"
 
 namespace Platform {
 

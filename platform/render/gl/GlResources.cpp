@@ -1,4 +1,4 @@
-#include "platform/render/GlResources.h"
+#include "platform/render/gl/GlResources.h"
 
 #include <algorithm>
 #include <cmath>

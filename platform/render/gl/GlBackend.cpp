@@ -1,16 +1,16 @@
-#include "platform/render/GlBackend.h"
+#include "platform/render/gl/GlBackend.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include <epoxy/gl.h>
 
-#include "platform/render/GlProgram.h"
-#include "platform/render/GlResources.h"
-#include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlResources.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/Window.h"
 
 namespace Platform {
 namespace {

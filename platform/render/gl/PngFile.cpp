@@ -1,4 +1,4 @@
-#include "platform/render/PngFile.h"
+#include "platform/render/gl/PngFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION

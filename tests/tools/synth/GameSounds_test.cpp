@@ -1,4 +1,4 @@
-#include "platform/audio/GameSounds.h"
+#include "tools/synth/GameSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 #include <set>
 #include <vector>
 
-#include "platform/audio/Synth.h"
+#include "tools/synth/Synth.h"
 
-using Platform::Synth::GameSound;
 using Platform::Synth::kGameSoundsSeed;
 using Platform::Synth::MakeGameSounds;
+using Platform::Synth::SynthSound;
 
 namespace {
 
 TEST(GameSounds, TheSameSeedMakesTheSameSamples) {
-    const std::vector<GameSound> first = MakeGameSounds(kGameSoundsSeed);
-    const std::vector<GameSound> again = MakeGameSounds(kGameSoundsSeed);
-    const std::vector<GameSound> other = MakeGameSounds(kGameSoundsSeed + 1);
+    const std::vector<SynthSound> first = MakeGameSounds(kGameSoundsSeed);
+    const std::vector<SynthSound> again = MakeGameSounds(kGameSoundsSeed);
+    const std::vector<SynthSound> other = MakeGameSounds(kGameSoundsSeed + 1);
     ASSERT_EQ(first.size(), again.size());
     std::set<std::string> names;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -39,7 +39,7 @@ TEST(GameSounds, TheSameSeedMakesTheSameSamples) {
 // ordinary steps from one sample to the next: no click at the seam.
 TEST(GameSounds, TheLoopRepeatsWithoutAClick) {
     int loops = 0;
-    for (const GameSound& sound : MakeGameSounds(kGameSoundsSeed)) {
+    for (const SynthSound& sound : MakeGameSounds(kGameSoundsSeed)) {
         if (!sound.loops) {
             continue;
         }
