@@ -15,7 +15,8 @@ namespace Tests {
 // Writes one entry per hook it hears: "<object>.<hook>", and " <other object>" after it for a
 // contact. withFrame puts "<frame> " in front; without withObject "<object>." is left out, for
 // a log that belongs to one object. The action, when set, runs inside the actOn hooks after their
-// entry, so a test can act at that moment.
+// entry, so a test can act at that moment. Added to an active object, it has run Awake and
+// OnEnable with the options it was made with.
 class HookRecorder : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(HookRecorder, ::Platform::SceneComponent)

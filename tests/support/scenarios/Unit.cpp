@@ -1,5 +1,6 @@
 #include "tests/support/scenarios/Unit.h"
 
+#include "framework/units/DefaultStat.h"
 #include "framework/units/ModifiedFloatStat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -8,13 +9,14 @@
 
 namespace Tests::Scenarios {
 
+using VORKEngine::BuffSystem::DefaultStat;
 using VORKEngine::BuffSystem::ModifiedFloatStat;
 using VORKEngine::BuffSystem::StatsComponent;
 
 StatsComponent& AddStats(Platform::SceneObject& object, float strength, float attackCooldown) {
     auto& stats = object.AddComponent<StatsComponent>();
-    stats.stats.Add("Strength", ModifiedFloatStat(strength));
-    stats.stats.Add("AttackCooldown", ModifiedFloatStat(attackCooldown));
+    stats.stats.Add(std::string(DefaultStat::STRENGTH), ModifiedFloatStat(strength));
+    stats.stats.Add(std::string(DefaultStat::ATTACK_COOLDOWN), ModifiedFloatStat(attackCooldown));
     return stats;
 }
 
