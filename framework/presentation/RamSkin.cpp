@@ -63,7 +63,8 @@ void RamSkin::Describe(Platform::TypeBuilder<RamSkin>& t) {
         .Field<&RamSkin::detailsDensity>("detailsDensity")
         .Field<&RamSkin::detailsParent>("detailsParent")
         .Field<&RamSkin::blendLength>("blendLength", Platform::Visibility::Private)
-        .Field<&RamSkin::length>("length", Platform::Visibility::Private, Platform::SerializeField())
+        .Field<&RamSkin::length>("length", Platform::Visibility::Private,
+                                 Platform::SerializeField())
         .Field<&RamSkin::lengthFactor>("lengthFactor")
         .Field<&RamSkin::headDistance>("headDistance")
         .Field<&RamSkin::headDistanceOffset>("headDistanceOffset")

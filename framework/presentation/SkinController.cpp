@@ -64,7 +64,8 @@ void SkinController::SetSkin(const Platform::SceneObject& skinTemplate) {
     }
     VORKEngine::Skin* oldSkin = skin.Get();
     Platform::Transform& unit = GetTransform();
-    Platform::SceneObject& copy = Platform::Instantiate(skinTemplate, Offset(), unit.Rotation(), &unit);
+    Platform::SceneObject& copy =
+        Platform::Instantiate(skinTemplate, Offset(), unit.Rotation(), &unit);
     VORKEngine::Skin* newSkin = copy.GetComponent<VORKEngine::Skin>();
     ListenTo(newSkin);
     skin = newSkin;

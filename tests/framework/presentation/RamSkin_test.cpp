@@ -69,7 +69,8 @@ protected:
         parent.SetActive(false);
         ramSkin->detailsParent = parent.GetTransform();
         for (int i = 0; i < kDetails; ++i) {
-            ramSkin->details.emplace_back(Part("Detail " + std::to_string(i), parent, {0.3F, 0.4F, 9}));
+            ramSkin->details.emplace_back(
+                Part("Detail " + std::to_string(i), parent, {0.3F, 0.4F, 9}));
         }
         ramSkin->headDistanceOffset = 2;
         ramSkin->changePoint = {3, 6};
