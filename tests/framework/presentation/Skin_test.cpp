@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/math/Quat.h"
-#include "platform/math/Vec3.h"
 #include "platform/scene/Destroy.h"
 #include "tests/framework/presentation/SkinWorld.h"
 
@@ -16,7 +14,6 @@ namespace SkinTests {
 namespace {
 
 using Platform::Quat;
-using Platform::Vec3;
 
 class SkinTest : public SkinWorld {
 protected:
