@@ -2,7 +2,11 @@
 
 #include "framework/presentation/AnimationEventSounds.h"
 #include "framework/presentation/AnimationEventTranslator.h"
+#include "framework/presentation/ColorHSV.h"
 #include "framework/presentation/HelicopterGlobalSoundController.h"
+#include "framework/presentation/RamSkin.h"
+#include "framework/presentation/Skin.h"
+#include "framework/presentation/SkinController.h"
 #include "framework/presentation/sound/AudioController.h"
 #include "framework/presentation/sound/AudioSystem.h"
 #include "framework/presentation/sound/CollisionSoundController.h"
@@ -16,6 +20,7 @@ void RegisterPresentationTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<GameSound, AudioSystem, AnimationEventSounds, CollisionSoundController,
                        HelicopterGlobalSoundController, AudioController>();
+    Platform::TypeRegistry::Instance().RegisterTypes<Skin, SkinController, RamSkin, ColorHSV>();
 }
 
 }  // namespace VORKEngine

@@ -24,6 +24,8 @@ struct Queue {
     // Every queued text, one after another; items hold offsets, as the buffer may move.
     std::string texts;
 
+    Rgba tint = Rgba::White();
+
     static Queue& Get() {
         static Queue queue;
         return queue;
@@ -46,11 +48,19 @@ struct Queue {
 
 }  // namespace
 
+Rgba DebugDraw::Colour() {
+    return Queue::Get().tint;
+}
+
+void DebugDraw::Colour(Rgba tint) {
+    Queue::Get().tint = tint;
+}
+
 void DebugDraw::Text(Vec2 position, std::string_view text, Rgba colour, float size) {
     Queue& queue = Queue::Get().ForThisFrame();
     queue.items.push_back({Kind::Text,
                            {position.x, position.y, 0, 0},
-                           colour,
+                           colour * queue.tint,
                            size,
                            queue.texts.size(),
                            text.size()});
@@ -58,7 +68,8 @@ void DebugDraw::Text(Vec2 position, std::string_view text, Rgba colour, float si
 }
 
 void DebugDraw::Rect(const ::Platform::Rect& rect, Rgba colour, float outlineWidth) {
-    Queue::Get().ForThisFrame().items.push_back({Kind::Rect, rect, colour, outlineWidth, 0, 0});
+    Queue& queue = Queue::Get().ForThisFrame();
+    queue.items.push_back({Kind::Rect, rect, colour * queue.tint, outlineWidth, 0, 0});
 }
 
 size_t DebugDraw::Count() {

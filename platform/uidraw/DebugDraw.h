@@ -32,6 +32,10 @@ public:
 
     static constexpr float kDefaultTextSize = 16.0F;
 
+    // The tint every item queued from now on takes, componentwise; white at first.
+    static Rgba Colour();
+    static void Colour(Rgba tint);
+
     static void Text(Vec2 position, std::string_view text, Rgba colour = Rgba::White(),
                      float size = kDefaultTextSize);
     // Filled, or only its outline when outlineWidth is above 0.
