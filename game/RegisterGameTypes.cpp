@@ -3,6 +3,7 @@
 #include "game/Collide2DEvents.h"
 #include "game/Collide3DEvents.h"
 #include "game/GameRegion2D.h"
+#include "game/JoyComponent.h"
 #include "game/ParticleStarter.h"
 #include "game/TransformEvents.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -10,5 +11,5 @@
 void RegisterGameTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<GameRegion2D, Collide2DEvents, Collide3DEvents, TransformEvents,
-                       ParticleStarter, ParticleStarter::ParticleGroup>();
+                       ParticleStarter, ParticleStarter::ParticleGroup, JoyComponent>();
 }

@@ -2,11 +2,14 @@
 
 #include "framework/presentation/AnimationEventSounds.h"
 #include "framework/presentation/AnimationEventTranslator.h"
+#include "framework/presentation/AnimationEventVibration.h"
 #include "framework/presentation/ColorHSV.h"
 #include "framework/presentation/HelicopterGlobalSoundController.h"
 #include "framework/presentation/RamSkin.h"
 #include "framework/presentation/Skin.h"
 #include "framework/presentation/SkinController.h"
+#include "framework/presentation/SpecialEffect.h"
+#include "framework/presentation/VibrationController.h"
 #include "framework/presentation/sound/AudioController.h"
 #include "framework/presentation/sound/AudioSystem.h"
 #include "framework/presentation/sound/CollisionSoundController.h"
@@ -21,6 +24,9 @@ void RegisterPresentationTypes() {
         .RegisterTypes<GameSound, AudioSystem, AnimationEventSounds, CollisionSoundController,
                        HelicopterGlobalSoundController, AudioController>();
     Platform::TypeRegistry::Instance().RegisterTypes<Skin, SkinController, RamSkin, ColorHSV>();
+    Platform::TypeRegistry::Instance()
+        .RegisterTypes<SpecialEffect, AnimationEventVibration,
+                       AnimationEventVibration::VibrationClip, VibrationController>();
 }
 
 }  // namespace VORKEngine
