@@ -50,6 +50,16 @@ SDL_GameController* FirstThatRumbles(int32_t& controllerId) {
 
 }  // namespace
 
+ControllerRumble::~ControllerRumble() {
+    if (!started_) {
+        return;
+    }
+    if (SDL_GameController* controller = Attached(controllerId_)) {
+        SDL_GameControllerClose(controller);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 void ControllerRumble::Vibrate(int64_t milliseconds) {
     if (milliseconds <= 0) {
         return;

@@ -12,6 +12,12 @@ namespace Platform {
 // do nothing and the log says so once.
 class ControllerRumble final : public VibrationService {
 public:
+    ControllerRumble() = default;
+    // Closes its controller and stops the subsystem if it started it.
+    ~ControllerRumble() override;
+    ControllerRumble(const ControllerRumble&) = delete;
+    ControllerRumble& operator=(const ControllerRumble&) = delete;
+
     // A controller's rumble honours the length; without one nothing does.
     bool HasVibrator() const override { return true; }
     void Vibrate(int64_t milliseconds) override;
