@@ -29,7 +29,7 @@ constexpr float FRAME_STEP = 1.0F / 60.0F;
 constexpr int EFFECTS = 200;
 constexpr float LIFE = 0.5F;
 constexpr float DECAY = 0.5F;
-// Effects first shown this many a frame, so that births, lives and deaths are spread out.
+// Effects shown a frame while warming up.
 constexpr int SHOWN_PER_FRAME = 4;
 
 Platform::AnimationClip& ScaleClip(const std::string& name, const std::string& path,
@@ -77,13 +77,22 @@ Platform::SceneObject& MakeModel(Platform::AnimatorController& controller) {
     return model;
 }
 
-void Report(benchmark::State& state, const Platform::Bench::AllocationScope& allocations) {
+// Shows a few effects a frame until births, lives and deaths are spread out and every effect
+// has gone round twice; then measures frames that show every effect waiting to be shown.
+template <class Step>
+void RunFrames(benchmark::State& state, Step step) {
+    for (int frame = 0; frame < 180; ++frame) {
+        step(SHOWN_PER_FRAME);
+    }
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        step(EFFECTS);
+    }
     const double frames = static_cast<double>(state.iterations());
     Platform::Bench::ReportAllocations(state, allocations.Count(), frames, "allocs_per_frame");
     state.counters["effects"] = EFFECTS;
-    state.counters["time_per_effect"] =
-        benchmark::Counter(frames * EFFECTS, benchmark::Counter::kIsRate |
-                                                 benchmark::Counter::kInvert);
+    state.counters["time_per_effect"] = benchmark::Counter(
+        frames * EFFECTS, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // 200 pooled effects, each taken out, shown for half a second, dying for half a second and
@@ -115,16 +124,7 @@ void BM_PooledEffectsThroughTheirLives(benchmark::State& state) {
         }
         Platform::FrameLoop::RunFrame(FRAME_STEP);
     };
-    // Long enough for every effect to have gone round its pool twice.
-    for (int frame = 0; frame < 180; ++frame) {
-        step(SHOWN_PER_FRAME);
-    }
-    Platform::Bench::AllocationScope allocations;
-    for (auto _ : state) {
-        step(EFFECTS);
-    }
-    Report(state, allocations);
-    state.counters["live"] = EFFECTS - pool.InPoolCount();
+    RunFrames(state, step);
     Platform::FrameLoop::Reset();
     Platform::Content::Reset();
 }
@@ -193,14 +193,7 @@ void BM_SameAnimatorsOnAPlainCountdown(benchmark::State& state) {
         }
         Platform::FrameLoop::RunFrame(FRAME_STEP);
     };
-    for (int frame = 0; frame < 180; ++frame) {
-        step(SHOWN_PER_FRAME);
-    }
-    Platform::Bench::AllocationScope allocations;
-    for (auto _ : state) {
-        step(EFFECTS);
-    }
-    Report(state, allocations);
+    RunFrames(state, step);
     Platform::FrameLoop::Reset();
     Platform::Content::Reset();
 }

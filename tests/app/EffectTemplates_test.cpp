@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/Setup.h"
 #include "framework/core/Pool.h"
 #include "framework/core/PoolObjectHalper.h"
 #include "framework/presentation/SkinController.h"
@@ -11,10 +10,9 @@
 #include "platform/content/Content.h"
 #include "platform/content/Instantiate.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentWorld.h"
 
 namespace {
 
@@ -27,20 +25,8 @@ using VORKEngine::PoolSystem::Pool;
 constexpr int PAST_DECAY = 55;
 
 // The authored effects, shown the way the game shows them.
-class EffectTemplatesTest : public Tests::WorldTest {
+class EffectTemplatesTest : public Tests::AuthoredContentWorld {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        Platform::Content::Reset();
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     static SpecialEffect& Place(const std::string& path) {
         SceneObject& copy = Platform::Instantiate(Platform::Content::LoadTemplate(path));
         return *copy.GetComponent<SpecialEffect>();
@@ -52,7 +38,8 @@ protected:
     }
 
     static float CoreScale(const SpecialEffect& effect) {
-        const Platform::Transform& core = Find(effect.GetSceneObject(), "Body/Core")->GetTransform();
+        const Platform::Transform& core =
+            Find(effect.GetSceneObject(), "Body/Core")->GetTransform();
         return core.LossyScale().y;
     }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Setup.h"
 #include "framework/presentation/RamSkin.h"
 #include "framework/presentation/Skin.h"
 #include "framework/presentation/SkinController.h"
@@ -11,10 +10,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentWorld.h"
 
 namespace {
 
@@ -28,20 +26,8 @@ struct Heard {
 };
 
 // The authored skins, worn by a unit the way the game wears them.
-class SkinTemplatesTest : public Tests::WorldTest {
+class SkinTemplatesTest : public Tests::AuthoredContentWorld {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        Platform::Content::Reset();
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     SkinController& Wear(const std::string& path) {
         SceneObject& unit = SceneObject::Create("Unit");
         auto& controller = unit.AddComponent<SkinController>();

@@ -40,8 +40,7 @@ TEST_F(AnimationEventVibrationTest, AnEventWithALengthVibratesForItAndOthersAreI
     for (const char* name : {"Attack", "Step", "Land", "Attack"}) {
         relay->CallEvent(name);
     }
-    EXPECT_EQ(vibration.asked.Take(),
-              (Tests::Events{"vibrate 40", "vibrate 120", "vibrate 40"}));
+    EXPECT_EQ(vibration.asked.Take(), (Tests::Events{"vibrate 40", "vibrate 120", "vibrate 40"}));
 
     VORKEngine::VibrationController::Instance().IsMute(true);
     vibration.asked.Clear();
@@ -59,9 +58,8 @@ TEST_F(AnimationEventVibrationTest, ADestroyedPlayerHearsNoMoreEvents) {
 TEST_F(AnimationEventVibrationTest, WithoutARelayBesideItThePlayerOnlyWarns) {
     Platform::SceneObject& model = Platform::SceneObject::Create("Bare");
     model.AddComponent<AnimationEventVibration>();
-    EXPECT_EQ(TakeWarnings(), (std::vector<std::string>{
-                                  "AnimationEventVibration on 'Bare' has no "
-                                  "AnimationEventTranslator beside it"}));
+    EXPECT_EQ(TakeWarnings(), (std::vector<std::string>{"AnimationEventVibration on 'Bare' has no "
+                                                        "AnimationEventTranslator beside it"}));
 }
 
 }  // namespace

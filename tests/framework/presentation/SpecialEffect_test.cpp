@@ -76,8 +76,7 @@ protected:
             .RegisterTypes<RecordingAnimator, ActivityProbe, SpecialEffect, Pool,
                            PoolObjectHalper>();
         Heard().Clear();
-        const ::testing::TestInfo& test =
-            *::testing::UnitTest::GetInstance()->current_test_info();
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
         folder.emplace(std::string(test.test_suite_name()) + "." + test.name());
     }
     void TearDown() override {
@@ -117,8 +116,8 @@ protected:
         SceneObject& unit = SceneObject::Create(name);
         unit.SetActive(false);
         auto& controller = unit.AddComponent<SkinController>();
-        controller.skin = MakeSkin(name + " skin", &DefaultController(), points,
-                                   &unit.GetTransform());
+        controller.skin =
+            MakeSkin(name + " skin", &DefaultController(), points, &unit.GetTransform());
         unit.SetActive(true);
         return unit;
     }
