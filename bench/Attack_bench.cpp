@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -23,7 +24,7 @@ struct AttackScene {
     Platform::SceneObject* target = nullptr;
 
     AttackScene() {
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         for (int i = 0; i <= kCrowd; ++i) {
             Platform::SceneObject& body = Platform::SceneObject::Create("Body");
             body.GetTransform().Position({0.0F, 0.0F, 1.0F + static_cast<float>(i)});
@@ -36,7 +37,7 @@ struct AttackScene {
         attack->range = VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F);
         Platform::FrameLoop::RunFrame(kStep);
     }
-    ~AttackScene() { Platform::FrameLoop::Reset(); }
+    ~AttackScene() { Platform::RunState::Reset(); }
 };
 
 // One ray test crossing every body of the row; the hit list is reused after the first call.

@@ -8,8 +8,8 @@
 #include "framework/core/PoolObjectHalper.h"
 #include "platform/content/Content.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
+#include "platform/scene/RunState.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using VORKEngine::PoolSystem::PoolObjectHalper;
 // Units and missiles come and go every frame: once a pool holds enough objects, a take and a
 // put must not allocate.
 void PoolTakeAndPut(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Platform::TypeRegistry::Instance().RegisterTypes<Pool, PoolObjectHalper, LifeCycleEvents>();
     const int objects = static_cast<int>(state.range(0));
     std::string scene = R"({"objects": [{"name": "Missles", "components": [
@@ -51,7 +51,7 @@ void PoolTakeAndPut(benchmark::State& state) {
     }
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()), "allocs_per_pair");
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(PoolTakeAndPut)->Arg(16)->Arg(256);
 

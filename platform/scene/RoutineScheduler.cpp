@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TimeState.h"
@@ -41,8 +42,7 @@ struct Scheduler {
 };
 
 Scheduler& S() {
-    static Scheduler scheduler;
-    return scheduler;
+    return RunState::Part<Scheduler>();
 }
 
 bool Valid(const Entry& e) {

@@ -34,7 +34,7 @@ public:
     static constexpr int32_t kPlatformDefaultFrameRate = -1;
 
 private:
-    friend class FrameLoop;
+    friend class RunState;
     static void Reset();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 
 namespace Platform {
@@ -24,10 +25,8 @@ struct Queue {
     // Every queued text, one after another; items hold offsets, as the buffer may move.
     std::string texts;
 
-    static Queue& Get() {
-        static Queue queue;
-        return queue;
-    }
+    // A part of the run: frame numbers start again after the platform's reset.
+    static Queue& Get() { return RunState::Part<Queue>(); }
 
     void Clear() {
         items.clear();

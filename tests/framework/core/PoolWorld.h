@@ -101,7 +101,6 @@ protected:
         WorldTest::SetUp();
         Platform::TypeRegistry::Instance()
             .RegisterTypes<Pool, PoolObjectHalper, LifeCycleEvents, Probe>();
-        Platform::Content::Reset();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         folder_ = std::filesystem::temp_directory_path() / "siege-pool-tests" / name;
@@ -118,7 +117,6 @@ protected:
         LifeCycleListener::Each([](auto& event, auto handler) {
             event.Remove(LifeCycleEvents::LifeCycleEvent::Handler(handler));
         });
-        Platform::Content::Reset();
         WorldTest::TearDown();
         std::filesystem::remove_all(folder_);
     }

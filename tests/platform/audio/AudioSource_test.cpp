@@ -6,7 +6,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/scene/Destroy.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/audio/AudioTest.h"
 
@@ -241,7 +241,7 @@ TEST_F(AudioSourceTest, SoundKeepsGoingAfterAPlatformReset) {
     AudioSource& before = NewSource();
     before.Clip(&Constant("tone", 0.1F));
     before.Play();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     AudioSource& after = NewSource();
     after.Clip(&Constant("tone", 0.1F));
     after.Play();

@@ -18,14 +18,12 @@
 
 namespace ContentTests {
 
-// A fresh platform and an empty content folder of its own for each test; templates and assets
-// are forgotten before and after.
+// A fresh platform and an empty content folder of its own for each test.
 class ContentTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         RegisterTypes();
-        Platform::Content::Reset();
         std::string name =
             ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
         name += ".";
@@ -40,7 +38,6 @@ protected:
     }
 
     void TearDown() override {
-        Platform::Content::Reset();
         Recorder::OnAwake() = nullptr;
         WorldTest::TearDown();
         std::filesystem::remove_all(folder_);
