@@ -17,7 +17,7 @@ enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Seconds };
 struct Record {
     Routine::Handle coroutine;
     SceneComponent* owner = nullptr;
-    uint32_t generation = 1;
+    uint32_t generation = 0;
     uint32_t nextFree = 0;
     WaitKind wait = WaitKind::None;
     int32_t waitFrame = 0;
@@ -45,6 +45,10 @@ Scheduler& S() {
     return RunState::Part<Scheduler>();
 }
 
+// Counted for the whole process, not per run: the scheduler goes with the platform's reset, and
+// a handle kept from an earlier run must not name a routine of this one.
+constinit uint32_t lastGeneration = 0;
+
 bool Valid(const Entry& e) {
     const Scheduler& s = S();
     return e.index < s.records.size() && s.records[e.index].generation == e.generation &&
@@ -69,9 +73,7 @@ void RoutineScheduler::Free(uint32_t index) {
     if (r.owner != nullptr) {
         --r.owner->runningRoutines_;
     }
-    const uint32_t generation = r.generation + 1;
     r = Record{};
-    r.generation = generation;
     r.nextFree = s.firstFree;
     s.firstFree = index;
     --s.live;
@@ -127,6 +129,7 @@ RoutineHandle RoutineScheduler::Start(SceneComponent& owner, Routine routine) {
     Record& r = s.records[index];
     r.coroutine = coroutine;
     r.owner = &owner;
+    r.generation = ++lastGeneration;
     r.nextFree = 0;
     ++owner.runningRoutines_;
     ++s.live;

@@ -11,10 +11,11 @@ namespace Platform {
 // so the one reset reaches them without this library knowing them.
 //
 // Kept across resets, because they belong to the process and hold nothing of a run: the
-// reflection registry (types register once), object handles (generations keep a dead object's
-// handle reading none), the log's sink, the audio output (a device or recording stays open; the
-// run's voices, clip copies and listener go with its part), the host's network reachability and
-// the transforms' change counter (it only ever tells "changed since").
+// reflection registry (types register once), the generations of object and routine handles
+// (counted for the process, so a handle kept from an earlier run reads none), the log's sink,
+// the audio output (a device or recording stays open; the run's voices, clip copies and
+// listener go with its part), the host's network reachability and the transforms' change
+// counter (it only ever tells "changed since").
 class RunState {
 public:
     // The run's part of type T, default-made on first use and kept until the reset. Each type
