@@ -6,9 +6,19 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
-#include "platform/scene/Time.h"
+#include "platform/scene/TimeState.h"
 
 namespace Platform {
+namespace {
+
+// Not a part: every frame reads it, and parts still read it while they are dropped.
+constinit TimeState runClock;
+
+}  // namespace
+
+TimeState& TimeState::Get() {
+    return runClock;
+}
 
 constinit std::array<size_t, RunState::kMaxParts> RunState::made_{};
 constinit size_t RunState::madeCount_ = 0;
@@ -38,12 +48,12 @@ void RunState::DropParts() {
 }
 
 void RunState::Reset() {
+    // Scenes first, so their components' hooks and destructors still find every part.
     RoutineScheduler::Reset();
     Lifecycle::DestroyAll();
     DropParts();
     Random::Seed(Random::kStartSeed);
-    // Last: parts read the clock as they go.
-    Time::Reset();
+    runClock = TimeState{};
 }
 
 }  // namespace Platform
