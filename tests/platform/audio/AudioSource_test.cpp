@@ -282,10 +282,10 @@ TEST_F(AudioSourceTest, ASecondRunHearsNothingOfTheFirstOnTheSameOutput) {
     const Platform::WavData wav = Recording();
     ASSERT_EQ(wav.samples.size(), static_cast<size_t>(2 * 60 * kFramesPerTestFrame));
     const double firstRun = Level(wav, 100, 30 * kFramesPerTestFrame - 100);
+    const double secondRun =
+        Level(wav, 30 * kFramesPerTestFrame + 100, 60 * kFramesPerTestFrame - 100);
     EXPECT_GT(firstRun, 100);
-    EXPECT_NEAR(Level(wav, 30 * kFramesPerTestFrame + 100, 60 * kFramesPerTestFrame - 100) /
-                    firstRun,
-                4.0, 0.1);
+    EXPECT_NEAR(secondRun / firstRun, 4.0, 0.1);
 }
 
 TEST_F(AudioSourceTest, ClipDestroyedWhilePlayingFallsSilent) {
