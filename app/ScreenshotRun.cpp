@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/MainScene.h"
-#include "platform/render/GlBackend.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/VirtualDisplay.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/VirtualDisplay.h"
+#include "platform/render/gl/Window.h"
 #include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/RunState.h"
 #include "platform/uidraw/UiOverlay.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/MainScene.h"
-#include "platform/render/GlBackend.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/Window.h"
 #include "platform/scene/RealTimeDriver.h"
 #include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"

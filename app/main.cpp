@@ -8,7 +8,7 @@
 #include "app/Setup.h"
 #include "app/WindowRun.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

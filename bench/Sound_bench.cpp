@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "framework/presentation/AudioSystemExtensions.h"
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -57,9 +57,8 @@ public:
     const T& operator[](int32_t index) const {
         return elems_.ContainsKey(index) ? elems_[index] : nil;
     }
-    // Writing nil stores nothing: an element already at index stays, and so does Count.
-    // ArgumentOutOfRangeException for a position outside 0 to 2147483646, the highest that
-    // leaves Count representable.
+    // Any position is stored, a negative one too (it never raises Count). Writing nil stores
+    // nothing: an element already at index stays, and so does Count.
     void Set(int32_t index, T value) {
         CheckPosition(index);
         if (value == nil) {
@@ -86,11 +85,11 @@ public:
     T nil{};
 
 private:
+    // The one refused position: index + 1 would overflow Count. ArgumentOutOfRangeException.
     static void CheckPosition(int32_t index) {
-        if (index < 0 || index == std::numeric_limits<int32_t>::max()) {
+        if (index == std::numeric_limits<int32_t>::max()) {
             throw Platform::ArgumentOutOfRangeException(
-                "DynamicList position must be between 0 and 2147483646, not " +
-                std::to_string(index));
+                "DynamicList position 2147483647 leaves no Count one above it");
         }
     }
 

@@ -60,6 +60,11 @@ void Pool::PutAllAssociatedObjects() {
 }
 
 void Pool::AddPoolObjects(PoolObjectHalper& obj) {
+    // One pool at a time, not only "not twice in this one": an object waiting in two pools
+    // would be destroyed along with either of them, and once destroyed it leaves only the pool
+    // it names, so its dead place would head the other's waiting list and hold back what waits
+    // behind it. The pool field is what tells, so it is set here, also for an object added from
+    // code rather than by joining.
     if (obj.pool_ != nullptr) {
         throw Platform::Error("this object is already associated with the pool");
     }

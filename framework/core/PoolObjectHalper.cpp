@@ -1,7 +1,7 @@
 #include "framework/core/PoolObjectHalper.h"
 
 #include "framework/core/Pool.h"
-#include "framework/core/SceneObjectExtension.h"
+#include "framework/core/SceneObjectResetor.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Attributes.h"
 #include "platform/scene/SceneObject.h"
@@ -40,7 +40,8 @@ void PoolObjectHalper::TakeFromPool() {
         Platform::Log::Warning("The object is not in the pool");
         return;
     }
-    Extensions::SceneObjectExtension::Reset(GetSceneObject());
+    // What SceneObjectExtension::Reset does; that extension sits in a library above this one.
+    SceneObjectResetor::OnReset.Invoke(Platform::Ref<Platform::SceneObject>(GetSceneObject()));
     GetSceneObject().SetActive(true);
     // Likewise for an enable hook that took it out.
     if (!isInPool_) {

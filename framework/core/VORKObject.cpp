@@ -28,15 +28,20 @@ VORKObject& VORKObject::CreateObject(const Platform::SceneObject& source, Platfo
 }
 
 void VORKObject::Awake() {
+    // The platform's own components (transform, colliders, renderers and the like) are not
+    // behaviours: they are cached on demand only.
+    const std::string& platformModule = Platform::TypeOf<Platform::SceneComponent>().ModuleName();
     const Platform::SceneObject& object = GetSceneObject();
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* behavior = dynamic_cast<VORKBehavior*>(&object.ComponentAt(i));
-        if (behavior == nullptr) {
+        Platform::SceneComponent& component = object.ComponentAt(i);
+        const Platform::TypeInfo& runtimeType = component.GetType();
+        if (&component == this || runtimeType.ModuleName() == platformModule) {
             continue;
         }
-        SerializableType type(behavior->GetType());
+        SerializableType type(runtimeType);
         if (!componentsCache.ContainsKey(type)) {
-            componentsCache.Add(std::move(type), Platform::Ref<Platform::SceneComponent>(behavior));
+            componentsCache.Add(std::move(type),
+                                Platform::Ref<Platform::SceneComponent>(component));
         }
     }
 }

@@ -19,8 +19,9 @@ class Transform;
 namespace VORKEngine {
 
 // Caches the components of its object by type and reads and writes named values of the
-// object's VORKBehavior components. On creation it caches the first behaviour of each runtime
-// type; anything else is cached on first request.
+// object's VORKBehavior components. On creation it caches the first behaviour (any component
+// that is not the platform's own) of each runtime type; anything else is cached on first
+// request.
 class VORKObject final : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(VORKObject, ::Platform::SceneComponent)

@@ -1,6 +1,7 @@
 #include "framework/diagnostics/RegisterDiagnosticsTypes.h"
 
 #include "framework/diagnostics/ConnectionDebug.h"
+#include "framework/diagnostics/FPSCounter.h"
 #include "framework/diagnostics/MyDebug.h"
 #include "framework/diagnostics/Note.h"
 #include "framework/diagnostics/ObjectExplorerTest.h"
@@ -13,7 +14,8 @@ namespace VORKEngine {
 void RegisterDiagnosticsTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<Debuging::MyDebug, Debuging::ConnectionDebug, Debuging::Note,
-                       VORKEditor::ObjectExplorerTest, VORKEditor::Test1, VORKEditor::Test2>();
+                       Debuging::FPSCounter, VORKEditor::ObjectExplorerTest, VORKEditor::Test1,
+                       VORKEditor::Test2>();
 }
 
 }  // namespace VORKEngine

@@ -1,5 +1,6 @@
 #include "framework/economy/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -55,29 +56,77 @@ struct Digits {
     }
 };
 
-// The shortest scientific text reads "-d.ddde+x"; its digits and exponent are all we need.
-template <class F>
-Digits ShortestDigits(F value) {
-    std::array<char, 48> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
-    const char* cursor = text.data();
-    Digits digits;
-    if (*cursor == '-') {
-        digits.negative = true;
-        ++cursor;
+// Nine digits past the kept ones decide the rounding, unless they read exactly half.
+constexpr int32_t kGuardDigits = 9;
+// Every significant digit of the exact binary value of any double (the smallest subnormal
+// has 767 of them).
+constexpr int32_t kExactDigits = 767;
+
+// |value| as to_chars writes it in scientific form, "d.ddde+x", with `count` significant digits
+// correctly rounded; digit i of it is read through DigitAt.
+template <size_t N>
+const char* WriteScientific(double value, int32_t count, std::array<char, N>& text) {
+    return std::to_chars(text.data(), text.data() + N, std::fabs(value),
+                         std::chars_format::scientific, count - 1)
+        .ptr;
+}
+
+char DigitAt(const char* text, int32_t i) {
+    // The point follows the first digit.
+    return text[i == 0 ? 0 : i + 1];
+}
+
+enum class Tail { BelowHalf, Half, AboveHalf };
+
+// The digits after the first `kept` of `count`, against half a unit of the last kept one.
+Tail ReadTail(const char* text, int32_t kept, int32_t count) {
+    const char first = DigitAt(text, kept);
+    if (first != '5') {
+        return first < '5' ? Tail::BelowHalf : Tail::AboveHalf;
     }
-    for (; *cursor != 'e'; ++cursor) {
-        if (*cursor != '.') {
-            digits.chars[static_cast<size_t>(digits.count++)] = *cursor;
+    for (int32_t i = kept + 1; i < count; ++i) {
+        if (DigitAt(text, i) != '0') {
+            return Tail::AboveHalf;
         }
     }
-    ++cursor;
-    if (*cursor == '+') {
-        ++cursor;
+    return Tail::Half;
+}
+
+Digits TakeDigits(double value, const char* text, const char* end, int32_t kept, bool up) {
+    Digits digits;
+    digits.negative = std::signbit(value);
+    for (int32_t i = 0; i < kept; ++i) {
+        digits.chars[static_cast<size_t>(i)] = DigitAt(text, i);
     }
-    std::from_chars(cursor, written.ptr, digits.exponent);
+    digits.count = kept;
+    const char* exponent = std::find(text, end, 'e') + 1;
+    if (*exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, end, digits.exponent);
+    if (up) {
+        digits.Increment();
+    }
     return digits;
+}
+
+// The first `kept` significant digits of the exact binary value, the rest rounded half away
+// from zero. Rounding the shortest text instead would take a value just below a half for the
+// half itself and round it up.
+Digits ReducedDigits(double value, int32_t kept) {
+    const int32_t guarded = kept + kGuardDigits;
+    std::array<char, 48> text{};
+    const char* end = WriteScientific(value, guarded, text);
+    const Tail tail = ReadTail(text.data(), kept, guarded);
+    if (tail != Tail::Half) {
+        return TakeDigits(value, text.data(), end, kept, tail == Tail::AboveHalf);
+    }
+    // Rounded to the guard digits, a value a hair off a half reads as the half: only every
+    // digit tells, and then a half itself rounds up.
+    std::array<char, kExactDigits + 16> exact{};
+    end = WriteScientific(value, kExactDigits, exact);
+    return TakeDigits(value, exact.data(), end, kept,
+                      ReadTail(exact.data(), kept, kExactDigits) != Tail::BelowHalf);
 }
 
 }  // namespace
@@ -87,7 +136,8 @@ DecimalText::DecimalText(double value) {
 }
 
 DecimalText::DecimalText(float value) {
-    WriteFloating(value, 7);
+    // Exact: a double holds every float.
+    WriteFloating(static_cast<double>(value), 7);
 }
 
 DecimalText::DecimalText(int64_t value) {
@@ -95,8 +145,7 @@ DecimalText::DecimalText(int64_t value) {
         std::to_chars(chars_.data(), chars_.data() + chars_.size(), value).ptr - chars_.data());
 }
 
-template <class F>
-void DecimalText::WriteFloating(F value, int32_t significantDigits) {
+void DecimalText::WriteFloating(double value, int32_t significantDigits) {
     if (!std::isfinite(value)) {
         const std::string_view word =
             std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
@@ -104,8 +153,7 @@ void DecimalText::WriteFloating(F value, int32_t significantDigits) {
         length_ = word.size();
         return;
     }
-    Digits digits = ShortestDigits(value);
-    digits.RoundTo(significantDigits);
+    Digits digits = ReducedDigits(value, significantDigits);
     // Keeps the places from 10^exponent down to 10^-4.
     digits.RoundTo(digits.exponent + 1 + kShownDecimals);
     digits.DropTrailingZeros();

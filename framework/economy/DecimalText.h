@@ -13,8 +13,9 @@ namespace VORKEngine {
 // zeros and a bare point are dropped. The text is held in place, so writing allocates nothing.
 class DecimalText {
 public:
-    // Rounded to 15 significant digits first, half away from zero, starting from the shortest
-    // digits that read back as the same value; further integer digits are written as zeros.
+    // Its exact binary value is rounded to 15 significant digits first (a half away from zero);
+    // further integer digits are written as zeros. The four decimals are then rounded from
+    // those digits.
     // Infinities and NaN are written "Infinity", "-Infinity" and "NaN".
     explicit DecimalText(double value);
     // As the double, with 7 significant digits.
@@ -28,8 +29,7 @@ private:
     // A sign, the 309 integer digits of the largest double, a point and four decimals.
     static constexpr size_t kCapacity = 320;
 
-    template <class F>
-    void WriteFloating(F value, int32_t significantDigits);
+    void WriteFloating(double value, int32_t significantDigits);
 
     std::array<char, kCapacity> chars_{};
     size_t length_ = 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/economy/CurrencyType.h"
-#include "framework/units/ModifierType.h"
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/ModifierType.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/content/DataAsset.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/economy/UpgradeSystem.h"
-#include "framework/presentation/AudioSystemExtensions.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
 #include "platform/core/Errors.h"
 
 namespace VORKEngine {

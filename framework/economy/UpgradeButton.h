@@ -5,7 +5,7 @@
 #include "framework/economy/BigValueFormat.h"
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"

@@ -5,7 +5,7 @@
 
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/Upgrade.h"
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 

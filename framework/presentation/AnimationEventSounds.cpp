@@ -1,6 +1,6 @@
 #include "framework/presentation/AnimationEventSounds.h"
 
-#include "framework/presentation/AudioSystemExtensions.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
 #include "platform/core/Log.h"
 
 namespace VORKEngine {

@@ -4,7 +4,7 @@
 
 #include "framework/containers/SerializableDictionary.h"
 #include "framework/presentation/AnimationEventTranslator.h"
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"

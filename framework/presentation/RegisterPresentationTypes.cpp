@@ -2,11 +2,11 @@
 
 #include "framework/presentation/AnimationEventSounds.h"
 #include "framework/presentation/AnimationEventTranslator.h"
-#include "framework/presentation/AudioController.h"
-#include "framework/presentation/AudioSystem.h"
-#include "framework/presentation/CollisionSoundController.h"
-#include "framework/presentation/GameSound.h"
 #include "framework/presentation/HelicopterGlobalSoundController.h"
+#include "framework/presentation/sound/AudioController.h"
+#include "framework/presentation/sound/AudioSystem.h"
+#include "framework/presentation/sound/CollisionSoundController.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace VORKEngine {

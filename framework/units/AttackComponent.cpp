@@ -35,6 +35,9 @@ void AttackComponent::Describe(Platform::TypeBuilder<AttackComponent>& t) {
 void AttackComponent::Awake() {
     UpdateRandomOffset();
     stats = GetComponent<BuffSystem::StatsComponent>();
+    // Listening is enough: StatsComponent::Start runs before the first frame, so after every
+    // creation hook on the object whatever the components' order, and the change it raises
+    // for each upgraded stat brings the first value. Read now, a stat has no upgrades yet.
     if (stats) {
         stats->OnChanged.AddListener(std::string(BuffSystem::DefaultStat::STRENGTH),
                                      StatHandler::Bind<&AttackComponent::OnStrengthChanged>(this));

@@ -4,7 +4,7 @@
 
 #include "framework/containers/SerializableDictionary.h"
 #include "framework/core/Timer.h"
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/reflection/Reflect.h"
 
 namespace VORKEngine::BuffSystem {

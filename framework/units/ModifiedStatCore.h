@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/units/ModifierType.h"
-#include "framework/units/StatModifier.h"
 #include "framework/units/StatText.h"
+#include "framework/units/modifiers/ModifierType.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/core/Event.h"
 
 namespace VORKEngine::BuffSystem {

@@ -7,7 +7,7 @@
 #include "framework/containers/SerializableDictionary.h"
 #include "framework/core/SortedEvent.h"
 #include "framework/units/ModifiedFloatStat.h"
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"

@@ -365,7 +365,10 @@ void PhysicsWorld::Step(float deltaTime) {
     if (triggers_ > 0) {
         contacts_.ForgetTriggerPoints(scene_.Dispatcher());
     }
-    // Sub-steps only while a fast body of several solids needs them; the others sweep.
+    // Sub-steps only while a fast body of several solids needs them; the others sweep. Bullet's
+    // world has one clock, so that one body sub-steps every body with it. A maximum of 0 makes
+    // Bullet take each slice as it is given: no fixed step of its own, no time left over for the
+    // next call and no interpolated poses, so bodies end where the game's clock puts them.
     for (int i = 0; i < subSteps; ++i) {
         scene_.World().stepSimulation(deltaTime / static_cast<float>(subSteps), 0);
     }
@@ -373,6 +376,8 @@ void PhysicsWorld::Step(float deltaTime) {
     if (!WriteBack(scene_, bodies_)) {
         seenEpoch_ = Transform::ChangeEpoch();
     }
+    // Read once, after the last sub-step: the manifolds then hold what touches at the end of the
+    // step, and the hooks run once a step however many slices a fast body somewhere asked for.
     contacts_.Collect(scene_.Dispatcher());
     contacts_.Deliver();
     stepping_ = false;

@@ -301,6 +301,9 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     RefreshActivity(object);
     std::vector<SceneObject*> subtree;
     MarkDestroying(object, subtree);
+    // Parent before children, the hierarchy order of every other hook on a tree: a parent
+    // tearing down what it made finds its children whole, as their own OnDestroy has not run
+    // yet. Nothing is unlinked or freed before the last hook, so children still reach it too.
     for (SceneObject* o : subtree) {
         o->destroying_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {

@@ -6,7 +6,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
-#include "platform/render/PngFile.h"
+#include "platform/render/gl/PngFile.h"
 #include "platform/ui/Sprite.h"
 
 namespace Platform {

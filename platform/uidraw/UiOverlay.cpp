@@ -10,7 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/uidraw/CanvasFit.h"
 #include "platform/uidraw/CanvasPainter.h"

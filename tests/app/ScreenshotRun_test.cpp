@@ -11,8 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/Setup.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/VirtualDisplay.h"
+#include "platform/render/gl/PngFile.h"
+#include "platform/render/gl/VirtualDisplay.h"
 #include "tests/support/TestDisplay.h"
 #include "tests/support/World.h"
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/render/GlBackend.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/VirtualDisplay.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/PngFile.h"
+#include "platform/render/gl/VirtualDisplay.h"
+#include "platform/render/gl/Window.h"
 
 namespace Tests {
 

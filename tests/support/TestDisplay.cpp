@@ -7,7 +7,7 @@
 
 #include <dlfcn.h>
 
-#include "platform/render/Window.h"
+#include "platform/render/gl/Window.h"
 
 // The X libraries and the GL driver keep a few allocations for the life of the process; they
 // are pinned (below) so the leak checker can still name them when the window has closed.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/VirtualDisplay.h"
+#include "platform/render/gl/VirtualDisplay.h"
 
 namespace Tests {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/GameSounds.h"
-#include "platform/audio/Synth.h"
 #include "platform/audio/WavFormat.h"
+#include "tools/synth/GameSounds.h"
+#include "tools/synth/Synth.h"
 
 namespace {
 

@@ -87,26 +87,30 @@ TEST(DynamicList, WritingNilStoresNothingAndKeepsAnEarlierElement) {
     EXPECT_THAT(Values(list), ElementsAre("rogue"));
 }
 
-TEST(DynamicList, PositionsOutsideTheRepresentableCountAreRefused) {
-    const int32_t highest = std::numeric_limits<int32_t>::max() - 1;
-    const std::vector<std::pair<int32_t, std::string>> cases = {
-        {-1, "DynamicList position must be between 0 and 2147483646, not -1"},
-        {highest + 1, "DynamicList position must be between 0 and 2147483646, not 2147483647"},
-    };
-    for (const auto& [index, message] : cases) {
-        DynamicList<int32_t> list(0);
-        list.Set(1, 5);
-        try {
-            list.Set(index, 3);
-            ADD_FAILURE() << index << " was accepted";
-        } catch (const Platform::ArgumentOutOfRangeException& e) {
-            EXPECT_EQ(e.what(), message);
-        }
-        EXPECT_EQ(list.Count(), 2) << index;
-        EXPECT_THAT(Indexes(list), ElementsAre(1)) << index;
-    }
-
+TEST(DynamicList, ANegativePositionIsStoredWithoutRaisingCount) {
     DynamicList<int32_t> list(0);
+    list.Set(1, 5);
+    list.Set(-1, 3);
+    list.Set(std::numeric_limits<int32_t>::min(), 4);
+    EXPECT_EQ(list[-1], 3);
+    EXPECT_EQ(list[std::numeric_limits<int32_t>::min()], 4);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_THAT(Indexes(list), ElementsAre(1, -1, std::numeric_limits<int32_t>::min()));
+}
+
+TEST(DynamicList, OnlyThePositionWhoseCountWouldOverflowIsRefused) {
+    const int32_t highest = std::numeric_limits<int32_t>::max() - 1;
+    DynamicList<int32_t> list(0);
+    list.Set(1, 5);
+    try {
+        list.Set(highest + 1, 3);
+        ADD_FAILURE() << "2147483647 was accepted";
+    } catch (const Platform::ArgumentOutOfRangeException& e) {
+        EXPECT_STREQ(e.what(), "DynamicList position 2147483647 leaves no Count one above it");
+    }
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_THAT(Indexes(list), ElementsAre(1));
+
     list.Set(highest, 3);
     EXPECT_EQ(list.Count(), highest + 1);
 }

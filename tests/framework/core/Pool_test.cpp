@@ -242,6 +242,43 @@ TEST_F(PoolWorld, AnObjectBelongsToOnePoolAtATime) {
     EXPECT_EQ(units.TakeObject(), &bolt);
 }
 
+// A bolt of the "Bolts" pool that "Units" refused, both waiting, beside a waiting unit.
+struct RefusedBolt {
+    Pool& units;
+    PoolObjectHalper& bolt;
+    PoolObjectHalper& unit;
+};
+
+RefusedBolt PutARefusedBoltBesideAUnit() {
+    Pool& units = Pool::GetPool("Units");
+    PoolObjectHalper& bolt = *Root(0).GetComponent<PoolObjectHalper>();
+    PoolObjectHalper& unit = *Root(1).GetComponent<PoolObjectHalper>();
+    ExpectGeneralError([&] { units.AddPoolObjects(bolt); },
+                       "this object is already associated with the pool");
+    bolt.PutInPool();
+    unit.PutInPool();
+    return {units, bolt, unit};
+}
+
+TEST_F(PoolWorld, AnObjectOfAnotherPoolNeverWaitsInThisOne) {
+    Load(Member("Bolt", "Bolts", false) + "," + Member("Unit", "Units", false));
+    {
+        const RefusedBolt refused = PutARefusedBoltBesideAUnit();
+        ExpectCounts(refused.units, 1, 1);
+        // Gone, the bolt leaves no dead place ahead of the unit.
+        Platform::Destroy(refused.bolt.GetSceneObject());
+        EXPECT_EQ(refused.units.TakeObject(), &refused.unit);
+    }
+
+    Load(Member("Bolt", "Bolts", false) + "," + Member("Unit", "Units", false));
+    const RefusedBolt refused = PutARefusedBoltBesideAUnit();
+    const Ref<PoolObjectHalper> bolt(refused.bolt);
+    // The units pool takes along only what waits in it.
+    Platform::Destroy(refused.units.GetSceneObject());
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(Pool::GetPool("Bolts").TakeObject(), bolt.Get());
+}
+
 TEST_F(PoolWorld, DestroyedObjectsLeaveThePoolAndAreNeverHandedOut) {
     Load(UnitPool(3));
     Pool& pool = Pool::GetPool("Units");

@@ -1,4 +1,4 @@
-#include "framework/core/SceneObjectExtension.h"
+#include "framework/core/extensions/SceneObjectExtension.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "framework/core/VORKBehavior.h"
 #include "platform/content/Content.h"
 #include "platform/core/Errors.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -86,6 +87,10 @@ TEST_F(VORKObjectTest, OnCreationTheFirstBehaviourOfEachTypeIsCached) {
     Speedy& first = AddSpeedy(unit, 1.0F);
     AddSpeedy(unit, 2.0F);
     unit.AddComponent<Silent>();
+    Marker& firstMarker = unit.AddComponent<Marker>();
+    unit.AddComponent<Marker>();
+    Platform::BoxCollider& firstBox = unit.AddComponent<Platform::BoxCollider>();
+    Platform::BoxCollider& secondBox = unit.AddComponent<Platform::BoxCollider>();
     VORKObject& object = unit.AddComponent<VORKObject>();
 
     float speed = 0.0F;
@@ -93,6 +98,13 @@ TEST_F(VORKObjectTest, OnCreationTheFirstBehaviourOfEachTypeIsCached) {
     EXPECT_EQ(speed, 1.0F);
     EXPECT_FALSE(object.TryGetValue(TypeOf<Silent>(), "speed", speed));
     EXPECT_EQ(object.GetCachedComponent<Speedy>(), &first);
+
+    // A plain component was cached on creation: once it is gone its entry reads none, although
+    // the object has another one. A platform component waits for its first request.
+    Platform::Destroy(firstMarker);
+    Platform::Destroy(firstBox);
+    EXPECT_EQ(object.GetCachedComponent<Marker>(), nullptr);
+    EXPECT_EQ(object.GetCachedComponent<Platform::BoxCollider>(), &secondBox);
 }
 
 TEST_F(VORKObjectTest, AComponentAddedAfterCreationIsCachedWhenFirstAskedFor) {

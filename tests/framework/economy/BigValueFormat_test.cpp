@@ -95,6 +95,20 @@ TEST(BigValueFormat, AbbreviatesAmountsCuttingDigitsNeverRoundingThem) {
     });
 }
 
+TEST(BigValueFormat, ReducesTheExactValueAndThenRoundsTheWrittenDecimals) {
+    ExpectLabels({
+        // 995.5699462890625 has seven digits 995.5699; its shortest text 995.56995 does not.
+        {"float just below a half", 995.5699462890625F, "995.56"},
+        {"float just above a half", 995.5700073242188F, "995.57"},
+        // 19999999999999.94921875 keeps fifteen digits without carrying into the thousands.
+        {"double just below a half", 19999999999999.95, "19.9T"},
+        {"double just above a half", 19999999999999.953, "20.0T"},
+        // Fifteen digits of 995.56994999999994... make the half 995.56995, which the four
+        // decimals round up.
+        {"decimals rounded after the reduction", 995.56995, "995.57"},
+    });
+}
+
 TEST(BigValueFormat, MarksEachGroupOfThreeDigits) {
     struct Group {
         int32_t groups;

@@ -55,6 +55,16 @@ TEST(DecimalText, WritesPlainRoundedDecimals) {
         {999999999999999.9, "1000000000000000"},
         {123456789.0F, "123456800"},
         {0.1F, "0.1"},
+        // The exact binary value is reduced, not its shortest text: 12345678901.23445 is
+        // 12345678901.2344493..., just below the half at the fifteenth digit.
+        {12345678901.23445, "12345678901.2344"},
+        {-12345678901.23445, "-12345678901.2344"},
+        {12345678901.23455, "12345678901.2346"},
+        {100000000000000.5, "100000000000001"},
+        // Likewise at the seventh digit of a float: 99999.055F is 99999.0546875.
+        {99999.0546875F, "99999.05"},
+        {99999.1953125F, "99999.2"},
+        {1048576.5F, "1048577"},
         {int64_t{9223372036854775807}, "9223372036854775807"},
         {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
         {std::numeric_limits<double>::infinity(), "Infinity"},

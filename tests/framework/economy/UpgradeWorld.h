@@ -6,7 +6,7 @@
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
 #include "framework/economy/Upgrade.h"
-#include "framework/units/ModifierType.h"
+#include "framework/units/modifiers/ModifierType.h"
 #include "platform/content/DataAsset.h"
 
 namespace UpgradeTests {

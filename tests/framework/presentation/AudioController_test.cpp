@@ -1,4 +1,4 @@
-#include "framework/presentation/AudioController.h"
+#include "framework/presentation/sound/AudioController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/presentation/AudioSystemExtensions.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
 
 #include <gtest/gtest.h>
 

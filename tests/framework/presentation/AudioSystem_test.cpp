@@ -1,4 +1,4 @@
-#include "framework/presentation/AudioSystem.h"
+#include "framework/presentation/sound/AudioSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/presentation/CollisionSoundController.h"
+#include "framework/presentation/sound/CollisionSoundController.h"
 
 #include <gtest/gtest.h>
 

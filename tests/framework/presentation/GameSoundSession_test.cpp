@@ -1,4 +1,4 @@
-#include "framework/presentation/GameSoundSession.h"
+#include "framework/presentation/sound/GameSoundSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/presentation/GameSound.h"
+#include "framework/presentation/sound/GameSound.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "framework/presentation/AnimationEventSounds.h"
 #include "framework/presentation/AnimationEventTranslator.h"
-#include "framework/presentation/AudioController.h"
-#include "framework/presentation/CollisionSoundController.h"
-#include "framework/presentation/GameSound.h"
 #include "framework/presentation/HelicopterGlobalSoundController.h"
+#include "framework/presentation/sound/AudioController.h"
+#include "framework/presentation/sound/CollisionSoundController.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RegisterAudioTypes.h"
 #include "platform/audio/WavFormat.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/presentation/AudioSystemExtensions.h"
-#include "framework/presentation/GameSound.h"
 #include "framework/presentation/RegisterPresentationTypes.h"
+#include "framework/presentation/sound/AudioSystemExtensions.h"
+#include "framework/presentation/sound/GameSound.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

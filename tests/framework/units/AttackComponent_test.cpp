@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "framework/containers/RangedFloat.h"
-#include "framework/core/SceneObjectExtension.h"
+#include "framework/core/extensions/SceneObjectExtension.h"
 #include "framework/units/ModifiedFloatStat.h"
-#include "framework/units/ModifierType.h"
-#include "framework/units/StatModifier.h"
 #include "framework/units/StatsComponent.h"
 #include "framework/units/Weapon.h"
+#include "framework/units/modifiers/ModifierType.h"
+#include "framework/units/modifiers/StatModifier.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/BoxCollider.h"

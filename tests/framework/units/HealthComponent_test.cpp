@@ -12,6 +12,27 @@
 #include "tests/framework/units/UnitsWorld.h"
 
 namespace UnitsTests {
+
+// Deals its object's health a last blow when the object goes, after the health went, and
+// writes down the hp it left.
+class DyingBlow : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(DyingBlow, ::Platform::SceneComponent)
+
+    float* hpAfterTheBlow = nullptr;
+
+protected:
+    void OnDestroy() override {
+        auto* health = GetComponent<VORKEngine::HealthComponent>();
+        health->Kill(nullptr);
+        *hpAfterTheBlow = health->HP();
+    }
+};
+
+void DyingBlow::Describe(Platform::TypeBuilder<DyingBlow>& t) {
+    t.Name("UnitsTests.DyingBlow");
+}
+
 namespace {
 
 using Platform::SceneObject;
@@ -160,6 +181,17 @@ TEST_F(HealthComponentTest, AListenerThatDestroysTheObjectEndsTheHit) {
     health.GiveDamage(attacker, 30);
     EXPECT_EQ(events.Take(), (Events{"damaged by Ram 30", "dead by Ram"}));
     EXPECT_FALSE(ref);
+}
+
+TEST_F(HealthComponentTest, ADestroyedHealthNoLongerCallsItsDamageAndDeathSubscribers) {
+    HealthComponent& health = MakeHealth(100, 10);
+    HealthEvents events(health);
+    float hpAfterTheBlow = 1.0F;
+    health.GetSceneObject().AddComponent<DyingBlow>().hpAfterTheBlow = &hpAfterTheBlow;
+    Platform::Destroy(health.GetSceneObject());
+    // The blow landed on the health it outlived; only a change subscriber still heard it.
+    EXPECT_EQ(hpAfterTheBlow, 0.0F);
+    EXPECT_EQ(events.Take(), (Events{"changed to 0"}));
 }
 
 struct PercentCase {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/units/ModifiedDoubleStat.h"
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 
 namespace {
 

@@ -66,9 +66,13 @@ TEST_F(OwnerControllerTest, SettingTheFractionActsOnTheOwnerInfo) {
 
 TEST_F(OwnerControllerTest, APutAfterTheControllerIsGoneReachesNothing) {
     PoolObjectHalper& halper = Halper();
+    const size_t listeners = halper.OnPut.Count();
     Platform::Destroy(*missile);
+    // The controller let go of the put, and only it: the pool still hears it.
+    ASSERT_EQ(halper.OnPut.Count(), listeners - 1);
     halper.PutInPool();
     EXPECT_TRUE(halper.IsInPool());
+    EXPECT_EQ(Pool::GetPool("Missiles").InPoolCount(), 1);
 }
 
 TEST_F(OwnerControllerTest, WithoutAPoolTheOwnerStays) {

@@ -1,9 +1,9 @@
-#include "framework/units/StatModifier.h"
+#include "framework/units/modifiers/StatModifier.h"
 
 #include <gtest/gtest.h>
 
 #include "framework/units/DefaultStat.h"
-#include "framework/units/ModifierType.h"
+#include "framework/units/modifiers/ModifierType.h"
 #include "tests/framework/units/UnitsWorld.h"
 
 namespace UnitsTests {

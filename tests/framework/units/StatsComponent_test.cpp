@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/economy/CurrencyType.h"
@@ -30,6 +31,18 @@ public:
         results.push_back(stat.resultValue());
     }
     std::vector<float> results;
+};
+
+// Writes down who announced which result, the stat itself or the component under a name.
+class ChangeTrace {
+public:
+    using Heard = std::vector<std::pair<std::string, float>>;
+
+    void StatChanged(ModifiedFloatStat& stat) { heard.emplace_back("stat", stat.resultValue()); }
+    void NameChanged(const std::string& statName, ModifiedFloatStat& stat) {
+        heard.emplace_back(statName, stat.resultValue());
+    }
+    Heard heard;
 };
 
 class StatsComponentTest : public UnitsTests::UnitsWorld {
@@ -102,6 +115,21 @@ TEST_F(StatsComponentTest, ALevelChangeIsAnnouncedUnderTheUpgradedStatsName) {
     stats.AddModifer("MoveSpeed", &faster);
     stats.RemoveModifer("MoveSpeed", &faster);
     EXPECT_EQ(speedListener.results, (std::vector<float>{4.0F, 3.0F}));
+}
+
+TEST_F(StatsComponentTest, ApplyingASessionLogsAndTheStatAnnouncesBothStepsBeforeTheName) {
+    StatsComponent& stats = Spawn();
+    ChangeTrace trace;
+    stats.GetStat("Strength").OnChanged.Add<&ChangeTrace::StatChanged>(&trace);
+    stats.OnChanged.AddListener(
+        "Strength",
+        decltype(stats.OnChanged)::SortedEventHandler::Bind<&ChangeTrace::NameChanged>(&trace));
+    log.Clear();
+    ASSERT_TRUE(strength->GetSession()->BuyUp());
+    // The old level's 10 % comes off, then the new level's 25 % goes on.
+    EXPECT_EQ(trace.heard,
+              (ChangeTrace::Heard{{"stat", 10.0F}, {"stat", 12.5F}, {"Strength", 12.5F}}));
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"ApplyStat"}));
 }
 
 TEST_F(StatsComponentTest, AnUnknownStatNameFails) {
