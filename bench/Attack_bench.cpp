@@ -3,16 +3,17 @@
 #include "bench/support/AllocationCounter.h"
 #include "framework/containers/RangedFloat.h"
 #include "framework/units/AttackComponent.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/scenarios/Target.h"
+#include "tests/support/scenarios/Unit.h"
 
 namespace {
 
 using Platform::Vec3;
+namespace Scenarios = Tests::Scenarios;
 
 constexpr float kStep = 1.0F / 60.0F;
 // Bodies on the unit's line before the target, as in a crowded siege line.
@@ -25,16 +26,18 @@ struct AttackScene {
 
     AttackScene() {
         Platform::RunState::Reset();
-        for (int i = 0; i <= kCrowd; ++i) {
-            Platform::SceneObject& body = Platform::SceneObject::Create("Body");
-            body.GetTransform().Position({0.0F, 0.0F, 1.0F + static_cast<float>(i)});
-            body.AddComponent<Platform::BoxCollider>().Size({0.5F, 0.5F, 0.5F});
-            body.AddComponent<Platform::Rigidbody>().IsKinematic(true);
-            target = &body;
+        const Scenarios::Box body{Vec3::Zero(), {0.5F, 0.5F, 0.5F}};
+        for (int i = 0; i < kCrowd; ++i) {
+            Platform::SceneObject& crowd = Platform::SceneObject::Create("Body");
+            crowd.GetTransform().Position({0.0F, 0.0F, 1.0F + static_cast<float>(i)});
+            Scenarios::AddKinematicBoxes(crowd, {&body, 1});
         }
-        Platform::SceneObject& unit = Platform::SceneObject::Create("Unit");
-        attack = &unit.AddComponent<VORKEngine::AttackComponent>();
-        attack->range = VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F);
+        target = Scenarios::BuildTarget(
+                     {.position = {0.0F, 0.0F, 1.0F + static_cast<float>(kCrowd)}, .boxes = {body}})
+                     .object;
+        attack =
+            &Scenarios::AddAttack(Platform::SceneObject::Create("Unit"),
+                                  VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F));
         Platform::FrameLoop::RunFrame(kStep);
     }
     ~AttackScene() { Platform::RunState::Reset(); }

@@ -13,6 +13,8 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/EventNote.h"
 
 namespace GameTests {
 namespace {
@@ -21,19 +23,15 @@ using Platform::Collision2D;
 using Platform::SceneObject;
 using Platform::Vec3;
 
-// Writes down the relayed contacts: "<frame> <event> <sender> <other>".
-struct Relay2DLog {
-    std::vector<std::string> calls;
+using Relay = Tests::EventNote<SceneObject&, const Collision2D&>;
 
-    void Enter(SceneObject& sender, const Collision2D& c) { Note("Enter", sender, c); }
-    void Stay(SceneObject& sender, const Collision2D& c) { Note("Stay", sender, c); }
-    void Exit(SceneObject& sender, const Collision2D& c) { Note("Exit", sender, c); }
-
-    void Note(const char* event, const SceneObject& sender, const Collision2D& c) {
-        calls.push_back(std::to_string(Platform::Time::FrameCount()) + " " + event + " " +
-                        sender.Name() + " " + c.Collider()->GetSceneObject().Name());
-    }
-};
+// Notes a relayed contact: "<frame> <event> <sender> <other>".
+Relay::Format Noting(const std::string& event) {
+    return [event](SceneObject& sender, const Collision2D& c) {
+        return std::to_string(Platform::Time::FrameCount()) + " " + event + " " + sender.Name() +
+               " " + c.Collider()->GetSceneObject().Name();
+    };
+}
 
 class Collide2DEventsTest : public Tests::WorldTest {
 protected:
@@ -41,18 +39,21 @@ protected:
         WorldTest::SetUp();
         // One physics step per frame.
         Platform::Time::FixedDeltaTime(1.0F / 60.0F);
-        Collide2DEvents::OnOnCollisionEnter.Add<&Relay2DLog::Enter>(&log2d);
-        Collide2DEvents::OnOnCollisionStay.Add<&Relay2DLog::Stay>(&log2d);
-        Collide2DEvents::OnOnCollisionExit.Add<&Relay2DLog::Exit>(&log2d);
+        Collide2DEvents::OnOnCollisionEnter.Add(onEnter.Callback());
+        Collide2DEvents::OnOnCollisionStay.Add(onStay.Callback());
+        Collide2DEvents::OnOnCollisionExit.Add(onExit.Callback());
     }
     void TearDown() override {
-        Collide2DEvents::OnOnCollisionEnter.Remove<&Relay2DLog::Enter>(&log2d);
-        Collide2DEvents::OnOnCollisionStay.Remove<&Relay2DLog::Stay>(&log2d);
-        Collide2DEvents::OnOnCollisionExit.Remove<&Relay2DLog::Exit>(&log2d);
+        Collide2DEvents::OnOnCollisionEnter.Remove(onEnter.Callback());
+        Collide2DEvents::OnOnCollisionStay.Remove(onStay.Callback());
+        Collide2DEvents::OnOnCollisionExit.Remove(onExit.Callback());
         WorldTest::TearDown();
     }
 
-    Relay2DLog log2d;
+    Tests::EventLog log2d;
+    Relay onEnter{log2d, Noting("Enter")};
+    Relay onStay{log2d, Noting("Stay")};
+    Relay onExit{log2d, Noting("Exit")};
 };
 
 TEST_F(Collide2DEventsTest, RelaysEnterAStayEveryStepWhileOverlappingAndExit) {
@@ -77,7 +78,7 @@ TEST_F(Collide2DEventsTest, RelaysEnterAStayEveryStepWhileOverlappingAndExit) {
         expected.push_back(std::to_string(frame) + " Stay Wall Ball");
     }
     expected.push_back("28 Exit Wall Ball");
-    EXPECT_EQ(log2d.calls, expected);
+    EXPECT_EQ(log2d.Entries(), expected);
 }
 
 }  // namespace

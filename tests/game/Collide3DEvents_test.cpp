@@ -11,6 +11,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/EventNote.h"
 
 namespace GameTests {
 namespace {
@@ -19,32 +21,27 @@ using Platform::Collision;
 using Platform::SceneObject;
 using Platform::Vec3;
 
-// Writes down the relayed contacts: "<event> <sender> <other>".
-struct Relay3DLog {
-    std::vector<std::string> calls;
+using Relay = Tests::EventNote<SceneObject&, const Collision&>;
 
-    void Enter(SceneObject& sender, const Collision& c) { Note("Enter", sender, c); }
-    void Stay(SceneObject& sender, const Collision& c) { Note("Stay", sender, c); }
-    void Exit(SceneObject& sender, const Collision& c) { Note("Exit", sender, c); }
-
-    void Note(const char* event, const SceneObject& sender, const Collision& c) {
-        calls.push_back(std::string(event) + " " + sender.Name() + " " +
-                        c.Collider()->GetSceneObject().Name());
-    }
-};
+// Notes a relayed contact: "<event> <sender> <other>".
+Relay::Format Noting(const std::string& event) {
+    return [event](SceneObject& sender, const Collision& c) {
+        return event + " " + sender.Name() + " " + c.Collider()->GetSceneObject().Name();
+    };
+}
 
 class Collide3DEventsTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Collide3DEvents::OnOnCollisionEnter.Add<&Relay3DLog::Enter>(&log3d);
-        Collide3DEvents::OnOnCollisionStay.Add<&Relay3DLog::Stay>(&log3d);
-        Collide3DEvents::OnOnCollisionExit.Add<&Relay3DLog::Exit>(&log3d);
+        Collide3DEvents::OnOnCollisionEnter.Add(onEnter.Callback());
+        Collide3DEvents::OnOnCollisionStay.Add(onStay.Callback());
+        Collide3DEvents::OnOnCollisionExit.Add(onExit.Callback());
     }
     void TearDown() override {
-        Collide3DEvents::OnOnCollisionEnter.Remove<&Relay3DLog::Enter>(&log3d);
-        Collide3DEvents::OnOnCollisionStay.Remove<&Relay3DLog::Stay>(&log3d);
-        Collide3DEvents::OnOnCollisionExit.Remove<&Relay3DLog::Exit>(&log3d);
+        Collide3DEvents::OnOnCollisionEnter.Remove(onEnter.Callback());
+        Collide3DEvents::OnOnCollisionStay.Remove(onStay.Callback());
+        Collide3DEvents::OnOnCollisionExit.Remove(onExit.Callback());
         WorldTest::TearDown();
     }
 
@@ -55,7 +52,10 @@ protected:
         return object;
     }
 
-    Relay3DLog log3d;
+    Tests::EventLog log3d;
+    Relay onEnter{log3d, Noting("Enter")};
+    Relay onStay{log3d, Noting("Stay")};
+    Relay onExit{log3d, Noting("Exit")};
 };
 
 TEST_F(Collide3DEventsTest, RelaysEnterStayAndExitWithItsOwnObjectAsSender) {
@@ -69,13 +69,14 @@ TEST_F(Collide3DEventsTest, RelaysEnterStayAndExitWithItsOwnObjectAsSender) {
     crate.GetTransform().Position({0.0F, 5.0F, 0.0F});
     Frames(2);
 
-    ASSERT_GE(log3d.calls.size(), 6U);
-    const std::vector<std::string> enters(log3d.calls.begin(), log3d.calls.begin() + 2);
+    const Tests::Events& calls = log3d.Entries();
+    ASSERT_GE(calls.size(), 6U);
+    const std::vector<std::string> enters(calls.begin(), calls.begin() + 2);
     EXPECT_EQ(enters, (std::vector<std::string>{"Enter Floor Crate", "Enter Crate Floor"}));
-    const std::vector<std::string> exits(log3d.calls.end() - 2, log3d.calls.end());
+    const std::vector<std::string> exits(calls.end() - 2, calls.end());
     EXPECT_EQ(exits, (std::vector<std::string>{"Exit Floor Crate", "Exit Crate Floor"}));
-    for (size_t i = 2; i + 2 < log3d.calls.size(); ++i) {
-        EXPECT_EQ(log3d.calls[i].substr(0, 5), "Stay ") << log3d.calls[i];
+    for (size_t i = 2; i + 2 < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].substr(0, 5), "Stay ") << calls[i];
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/EventNote.h"
 
 namespace GameTests {
 namespace {
@@ -24,34 +26,21 @@ std::string ParentName(const SceneObject& object) {
     return parent != nullptr ? parent->GetSceneObject().Name() : "-";
 }
 
-// Writes down "<event> <sender> under <its parent at that moment>".
-struct ParentLog {
-    std::vector<std::string> calls;
-    // Destroyed by the first before-event, when set.
-    Platform::Ref<SceneObject> destroyOnBefore;
-    bool throwOnBefore = false;
+using ParentNote = Tests::EventNote<SceneObject&>;
 
-    void Before(SceneObject& sender) {
-        calls.push_back("Before " + sender.Name() + " under " + ParentName(sender));
-        if (SceneObject* victim = destroyOnBefore.Get()) {
-            destroyOnBefore = nullptr;
-            Platform::Destroy(*victim);
-        }
-        if (throwOnBefore) {
-            throw std::runtime_error("refused");
-        }
-    }
-    void After(SceneObject& sender) {
-        calls.push_back("After " + sender.Name() + " under " + ParentName(sender));
-    }
-};
+// Notes "<event> <sender> under <its parent at that moment>".
+ParentNote::Format Noting(const std::string& event) {
+    return [event](SceneObject& sender) {
+        return event + " " + sender.Name() + " under " + ParentName(sender);
+    };
+}
 
 class TransformEventsTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        TransformEvents::OnOnBeforeTransformParentChanged.Add<&ParentLog::Before>(&parents);
-        TransformEvents::OnOnTransformParentChanged.Add<&ParentLog::After>(&parents);
+        TransformEvents::OnOnBeforeTransformParentChanged.Add(before.Callback());
+        TransformEvents::OnOnTransformParentChanged.Add(after.Callback());
         left = &SceneObject::Create("Left");
         right = &SceneObject::Create("Right");
         crate = &SceneObject::Create("Crate");
@@ -62,12 +51,14 @@ protected:
         label->AddComponent<TransformEvents>();
     }
     void TearDown() override {
-        TransformEvents::OnOnBeforeTransformParentChanged.Remove<&ParentLog::Before>(&parents);
-        TransformEvents::OnOnTransformParentChanged.Remove<&ParentLog::After>(&parents);
+        TransformEvents::OnOnBeforeTransformParentChanged.Remove(before.Callback());
+        TransformEvents::OnOnTransformParentChanged.Remove(after.Callback());
         WorldTest::TearDown();
     }
 
-    ParentLog parents;
+    Tests::EventLog parents;
+    ParentNote before{parents, Noting("Before")};
+    ParentNote after{parents, Noting("After")};
     SceneObject* left = nullptr;
     SceneObject* right = nullptr;
     SceneObject* crate = nullptr;
@@ -77,29 +68,29 @@ protected:
 
 TEST_F(TransformEventsTest, TheMovedObjectAndItsDescendantsHearBeforeAndAfter) {
     crate->GetTransform().SetParent(&right->GetTransform());
-    EXPECT_EQ(parents.calls,
+    EXPECT_EQ(parents.Entries(),
               (std::vector<std::string>{"Before Crate under Left", "Before Label under Crate",
                                         "After Crate under Right", "After Label under Crate"}));
-    parents.calls.clear();
+    parents.Clear();
     crate->GetTransform().SetParent(nullptr);
-    EXPECT_EQ(parents.calls.back(), "After Label under Crate");
-    EXPECT_EQ(parents.calls.front(), "Before Crate under Right");
+    EXPECT_EQ(parents.Entries().back(), "After Label under Crate");
+    EXPECT_EQ(parents.Entries().front(), "Before Crate under Right");
 }
 
 TEST_F(TransformEventsTest, NothingIsRaisedWithoutAChangeOrForADisabledRelay) {
     crate->GetTransform().SetParent(&left->GetTransform());
     EXPECT_THROW(crate->GetTransform().SetParent(&label->GetTransform()),
                  Platform::InvalidOperationException);
-    EXPECT_TRUE(parents.calls.empty());
+    EXPECT_TRUE(parents.Entries().empty());
 
     crateEvents->Enabled(false);
     crate->GetTransform().SetParent(&right->GetTransform());
-    EXPECT_EQ(parents.calls,
+    EXPECT_EQ(parents.Entries(),
               (std::vector<std::string>{"Before Label under Crate", "After Label under Crate"}));
 }
 
 TEST_F(TransformEventsTest, AFailingListenerIsLoggedAndTheMoveGoesOn) {
-    parents.throwOnBefore = true;
+    before.action = [](SceneObject&) { throw std::runtime_error("refused"); };
     crate->GetTransform().SetParent(&right->GetTransform());
     EXPECT_EQ(ParentName(*crate), "Right");
     EXPECT_EQ(TakeWarnings(), (std::vector<std::string>{
@@ -108,12 +99,19 @@ TEST_F(TransformEventsTest, AFailingListenerIsLoggedAndTheMoveGoesOn) {
 }
 
 TEST_F(TransformEventsTest, DestroyingTheNewParentFromAListenerWaitsUntilTheMoveIsDone) {
-    parents.destroyOnBefore = right;
+    // The first before-event destroys the new parent.
+    Platform::Ref<SceneObject> doomed(right);
+    before.action = [&doomed](SceneObject&) {
+        if (SceneObject* victim = doomed.Get()) {
+            doomed = nullptr;
+            Platform::Destroy(*victim);
+        }
+    };
     const Platform::Ref<SceneObject> crateRef(crate);
     crate->GetTransform().SetParent(&right->GetTransform());
     // The move finished under the doomed parent, which then took the crate along.
-    EXPECT_EQ(parents.calls.back(), "After Label under Crate");
-    EXPECT_EQ(parents.calls[2], "After Crate under Right");
+    EXPECT_EQ(parents.Entries().back(), "After Label under Crate");
+    EXPECT_EQ(parents.Entries()[2], "After Crate under Right");
     EXPECT_EQ(crateRef, nullptr);
     EXPECT_EQ(left->GetTransform().ChildCount(), 0U);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
+#include "tests/framework/behaviour/StateProbes.h"
 #include "tests/support/World.h"
 
 using VORKEngine::StateSystem::AggregateStateMachine;

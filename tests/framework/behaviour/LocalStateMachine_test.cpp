@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/framework/behaviour/EventLog.h"
+#include "tests/framework/behaviour/StateProbes.h"
 
 using VORKEngine::Utils::LocalStateMachine;
 

@@ -14,8 +14,8 @@
 #include "framework/behaviour/StateMachine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
 
 using VORKEngine::OrderSystem::IdleOrder;
 using VORKEngine::OrderSystem::MoveOrder;

@@ -8,8 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
 
 using VORKEngine::StateSystem::StateMachine;
 using VORKEngine::StateSystem::StateMachineAnimator;

@@ -11,7 +11,7 @@
 #include "framework/behaviour/DefaultStates.h"
 #include "framework/behaviour/StateLookup.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/framework/behaviour/EventLog.h"
+#include "tests/framework/behaviour/StateProbes.h"
 #include "tests/support/World.h"
 
 using VORKEngine::StateSystem::DefaultStates;

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "framework/core/LifeCycleEvents.h"
 #include "framework/core/Pool.h"
@@ -17,7 +14,8 @@
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/support/World.h"
+#include "tests/support/ContentWorld.h"
+#include "tests/support/recording/EventLog.h"
 
 namespace PoolTests {
 
@@ -27,17 +25,14 @@ using VORKEngine::LifeCycleEvents;
 using VORKEngine::PoolSystem::Pool;
 using VORKEngine::PoolSystem::PoolObjectHalper;
 
-using Trace = std::vector<std::string>;
-
-inline Trace& Heard() {
-    static Trace trace;
-    return trace;
+// What the probes and the lifecycle listener heard, in order.
+inline Tests::EventLog& Heard() {
+    static Tests::EventLog log;
+    return log;
 }
 
-inline Trace TakeHeard() {
-    Trace trace = std::move(Heard());
-    Heard().clear();
-    return trace;
+inline Tests::Events TakeHeard() {
+    return Heard().Take();
 }
 
 // Stands for a unit's own state: it gets dirty in use and is cleaned by its reset listener,
@@ -63,8 +58,8 @@ private:
         return Resetor::SortedEventHandler::Bind<&Probe::Reset>(this);
     }
     void Reset(const Ref<SceneObject>& object) {
-        Heard().push_back(object->Name() + " reset" +
-                          (object->ActiveInHierarchy() ? " while active" : ""));
+        Heard().Add(object->Name() + " reset" +
+                    (object->ActiveInHierarchy() ? " while active" : ""));
         damageTaken = 0;
     }
 };
@@ -75,12 +70,12 @@ inline void Probe::Describe(Platform::TypeBuilder<Probe>& t) {
 
 // Hears every lifecycle announcement.
 struct LifeCycleListener {
-    static void Created(SceneObject& o) { Heard().push_back(o.Name() + " created"); }
-    static void Destroyed(SceneObject& o) { Heard().push_back(o.Name() + " destroyed"); }
-    static void Enabled(SceneObject& o) { Heard().push_back(o.Name() + " enabled"); }
-    static void Disabled(SceneObject& o) { Heard().push_back(o.Name() + " disabled"); }
-    static void Taken(SceneObject& o) { Heard().push_back(o.Name() + " taken"); }
-    static void Put(SceneObject& o) { Heard().push_back(o.Name() + " put"); }
+    static void Created(SceneObject& o) { Heard().Add(o.Name() + " created"); }
+    static void Destroyed(SceneObject& o) { Heard().Add(o.Name() + " destroyed"); }
+    static void Enabled(SceneObject& o) { Heard().Add(o.Name() + " enabled"); }
+    static void Disabled(SceneObject& o) { Heard().Add(o.Name() + " disabled"); }
+    static void Taken(SceneObject& o) { Heard().Add(o.Name() + " taken"); }
+    static void Put(SceneObject& o) { Heard().Add(o.Name() + " put"); }
 
     template <class Change>
     static void Each(Change change) {
@@ -95,19 +90,14 @@ struct LifeCycleListener {
 
 // A fresh platform with a content folder holding the "templates/Unit" template: a poolable
 // unit of the "Units" pool, with lifecycle announcements and a probe.
-class PoolWorld : public Tests::WorldTest {
+class PoolWorld : public Tests::ContentWorld {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        ContentWorld::SetUp();
         Platform::TypeRegistry::Instance()
             .RegisterTypes<Pool, PoolObjectHalper, LifeCycleEvents, Probe>();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = std::filesystem::temp_directory_path() / "siege-pool-tests" / name;
-        std::filesystem::create_directories(folder_ / "templates");
-        Platform::Content::SetRoot(folder_.string());
         WriteTemplate("Unit", R"({"poolName": "Units"})");
-        Heard().clear();
+        Heard().Clear();
         LifeCycleListener::Each([](auto& event, auto handler) {
             event.Add(LifeCycleEvents::LifeCycleEvent::Handler(handler));
         });
@@ -117,18 +107,17 @@ protected:
         LifeCycleListener::Each([](auto& event, auto handler) {
             event.Remove(LifeCycleEvents::LifeCycleEvent::Handler(handler));
         });
-        WorldTest::TearDown();
-        std::filesystem::remove_all(folder_);
+        ContentWorld::TearDown();
     }
 
     // Writes "templates/<name>": a unit whose pool helper has the given authored fields.
     void WriteTemplate(const std::string& name, const std::string& helperFields) const {
-        std::ofstream(folder_ / "templates" / (name + ".json")) << R"({"object": {
+        Write("templates/" + name, R"({"object": {
             "name": "Unit", "components": [
                 {"type": "VORKEngine.PoolSystem.PoolObjectHalper", "fields": )" +
-                                                                       helperFields + R"(},
+                                       helperFields + R"(},
                 {"type": "VORKEngine.LifeCycleEvents"},
-                {"type": "PoolTests.Probe"}]}})";
+                {"type": "PoolTests.Probe"}]}})");
     }
 
     // Loads a scene of root objects given as JSON, one after another.
@@ -169,9 +158,6 @@ protected:
         EXPECT_EQ(pool.AssociatedCount(), associated);
         EXPECT_EQ(pool.OutPoolCount(), associated - in);
     }
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace PoolTests

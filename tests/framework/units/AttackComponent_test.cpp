@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/containers/RangedFloat.h"
 #include "framework/core/extensions/SceneObjectExtension.h"
-#include "framework/units/ModifiedFloatStat.h"
 #include "framework/units/StatsComponent.h"
 #include "framework/units/Weapon.h"
 #include "framework/units/modifiers/ModifierType.h"
@@ -15,13 +15,14 @@
 #include "platform/core/Errors.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/reflection/ErasedValue.h"
-#include "platform/reflection/TypeInfo.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/framework/units/UnitsWorld.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/EventNote.h"
+#include "tests/support/scenarios/Target.h"
+#include "tests/support/scenarios/Unit.h"
 
 namespace UnitsTests {
 namespace {
@@ -56,17 +57,10 @@ void RecordingWeapon::Describe(Platform::TypeBuilder<RecordingWeapon>& t) {
     t.Name("UnitsTests.RecordingWeapon");
 }
 
-// Which events were raised, in order.
-struct EventLog {
-    std::vector<std::string> heard;
-    void Elapsed(AttackComponent& /*sender*/) { heard.emplace_back("OnCooldownElapsed"); }
-    void CanAttack(AttackComponent& /*sender*/) { heard.emplace_back("OnCanAttack"); }
-};
-
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4F);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4F);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4F);
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4F) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 class AttackComponentTest : public UnitsWorld {
@@ -81,39 +75,28 @@ protected:
     AttackComponent& Unit(Vec3 position) {
         SceneObject& object = SceneObject::Create("Unit");
         object.GetTransform().Position(position);
-        auto& attack = object.AddComponent<AttackComponent>();
+        auto& attack =
+            Tests::Scenarios::AddAttack(object, VORKEngine::RangedFloat(2.0F, 1.0F), 0.5F);
         attack.weapon = object.AddComponent<RecordingWeapon>();
-        attack.range = VORKEngine::RangedFloat(2.0F, 1.0F);
-        SetRangeOffset(attack, 0.5F);
-        attack.OnCooldownElapsed.Add(
-            AttackComponent::OnCooldownElapsedHandler::Bind<&EventLog::Elapsed>(&log));
-        attack.OnCanAttack.Add(
-            AttackComponent::OnCanAttackHandler::Bind<&EventLog::CanAttack>(&log));
+        attack.OnCooldownElapsed.Add(elapsed.Callback());
+        attack.OnCanAttack.Add(canAttack.Callback());
         return attack;
     }
 
     // A target on a kinematic body: a unit cube around position.
     static SceneObject& Target(const std::string& name, Vec3 position, int32_t layer = 0) {
-        SceneObject& object = SceneObject::Create(name);
-        object.GetTransform().Position(position);
-        object.Layer(layer);
-        object.AddComponent<Platform::BoxCollider>();
-        object.AddComponent<Platform::Rigidbody>().IsKinematic(true);
-        return object;
-    }
-
-    // The drawn offset is private; written the way the content loader writes fields.
-    static void SetRangeOffset(AttackComponent& attack, float offset) {
-        const Platform::FieldInfo* field = attack.GetType().FindField("rangeFixedOffset");
-        ASSERT_NE(field, nullptr);
-        *static_cast<float*>(field->Address(Platform::ErasedAddress(attack))) = offset;
+        return *Tests::Scenarios::BuildTarget({.name = name, .position = position, .layer = layer})
+                    .object;
     }
 
     static RecordingWeapon& WeaponOf(const AttackComponent& attack) {
         return *attack.GetComponent<RecordingWeapon>();
     }
 
-    EventLog log;
+    // Which events were raised, in order.
+    Tests::EventLog log;
+    Tests::EventNote<AttackComponent&> elapsed{log, "OnCooldownElapsed"};
+    Tests::EventNote<AttackComponent&> canAttack{log, "OnCanAttack"};
 };
 
 TEST_F(AttackComponentTest, TheReachIsTheRangeAtTheDrawnOffsetAndLoadsFromContent) {
@@ -170,6 +153,32 @@ TEST_F(AttackComponentTest, IsWithinRaySeesOnlyTheTargetsBodyWithinTheReachOnEve
         Frame();
         EXPECT_EQ(attack.IsWithinRay(target, c.direction), c.within);
         Platform::Destroy(target);
+    }
+}
+
+TEST_F(AttackComponentTest, ARowOfUnitsReachesTheCastlesWallsAndTowersButNotThroughItsGate) {
+    // Units at x = -4.5, -3, ..., 4.5 in front of the castle, each reaching 2.5 along +z; the
+    // face of the castle part on each one's line, none through the gate.
+    const std::optional<float> faces[] = {-1.0F, -0.5F, -0.5F, std::nullopt, -0.5F, -0.5F, -1.0F};
+    Tests::Scenarios::TargetSpec castleSpec;
+    castleSpec.name = "Castle";
+    castleSpec.boxes = Tests::Scenarios::CastleBoxes();
+    SceneObject& castle = *Tests::Scenarios::BuildTarget(castleSpec).object;
+    const std::vector<Tests::Scenarios::Unit> row =
+        Tests::Scenarios::BuildUnitRow(7, {-4.5F, 0.5F, -2.9F}, {1.5F, 0.0F, 0.0F});
+    Frame();
+    const Vec3 forward{0.0F, 0.0F, 1.0F};
+    for (size_t i = 0; i < row.size(); ++i) {
+        AttackComponent& attack = *row[i].attack;
+        SCOPED_TRACE(attack.GetSceneObject().Name());
+        EXPECT_EQ(attack.IsWithinRay(castle, forward), faces[i].has_value());
+        Vec3 point;
+        ASSERT_EQ(attack.MathAttackPosition(castle, forward, point), faces[i].has_value());
+        if (faces[i]) {
+            const Vec3 unit = attack.GetTransform().Position();
+            // Ray hits on the parts of a body of several boxes land within a few millimetres.
+            ExpectNear(point, {unit.x, unit.y, *faces[i] - 2.5F}, 5e-3F);
+        }
     }
 }
 
@@ -237,10 +246,10 @@ TEST_F(AttackComponentTest, AnAttackStrikesThroughTheWeaponAndCoolsDownBaseOverS
     EXPECT_TRUE(attack.IsCooldowned());
     Frames(29);
     EXPECT_TRUE(attack.IsCooldowned());
-    EXPECT_TRUE(log.heard.empty());
+    EXPECT_TRUE(log.Entries().empty());
     Frames(2);
     EXPECT_FALSE(attack.IsCooldowned());
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
 }
 
 TEST_F(AttackComponentTest, AttackingWhileCoolingDownEndsTheCooldownAtOnceAndStartsAFreshOne) {
@@ -249,7 +258,7 @@ TEST_F(AttackComponentTest, AttackingWhileCoolingDownEndsTheCooldownAtOnceAndSta
     attack.AttackTarget(target);
     Frames(30);
     attack.AttackTarget(target);
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
     EXPECT_TRUE(attack.IsCooldowned());
     Frames(50);
     EXPECT_TRUE(attack.IsCooldowned());
@@ -262,9 +271,9 @@ TEST_F(AttackComponentTest, AResetStopsTheCooldownWithBothEvents) {
     Frames(10);
     VORKEngine::Extensions::SceneObjectExtension::Reset(attack.GetSceneObject());
     EXPECT_FALSE(attack.IsCooldowned());
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
     Frames(120);
-    EXPECT_EQ(log.heard.size(), 2U);
+    EXPECT_EQ(log.Entries().size(), 2U);
 }
 
 TEST_F(AttackComponentTest, ADisabledUnitKeepsTheCooldownItHadLeft) {
@@ -275,31 +284,22 @@ TEST_F(AttackComponentTest, ADisabledUnitKeepsTheCooldownItHadLeft) {
     attack.GetSceneObject().SetActive(false);
     Frames(120);
     EXPECT_TRUE(attack.IsCooldowned());
-    EXPECT_TRUE(log.heard.empty());
+    EXPECT_TRUE(log.Entries().empty());
     attack.GetSceneObject().SetActive(true);
     Frames(17);
     EXPECT_TRUE(attack.IsCooldowned());
     Frames(2);
     EXPECT_FALSE(attack.IsCooldowned());
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"OnCooldownElapsed", "OnCanAttack"}));
 }
 
-using VORKEngine::BuffSystem::ModifiedFloatStat;
 using VORKEngine::BuffSystem::ModifierType;
 using VORKEngine::BuffSystem::StatModifier;
 using VORKEngine::BuffSystem::StatsComponent;
 
-// Stats of a unit with "Strength" and "AttackCooldown" at 1.
-StatsComponent& UnitStats(SceneObject& object) {
-    auto& stats = object.AddComponent<StatsComponent>();
-    stats.stats.Add("Strength", ModifiedFloatStat(1.0F));
-    stats.stats.Add("AttackCooldown", ModifiedFloatStat(1.0F));
-    return stats;
-}
-
 TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
     SceneObject& object = SceneObject::Create("Unit");
-    StatsComponent& stats = UnitStats(object);
+    StatsComponent& stats = Tests::Scenarios::AddStats(object);
     auto& attack = object.AddComponent<AttackComponent>();
     attack.weapon = object.AddComponent<RecordingWeapon>();
     attack.BaseCooldown(2.0F);
@@ -324,7 +324,7 @@ TEST_F(AttackComponentTest, StatChangesReplaceTheStrengthAndTheCooldownSpeed) {
 
 TEST_F(AttackComponentTest, StatsOutlivingTheComponentNoLongerCallIt) {
     SceneObject& object = SceneObject::Create("Unit");
-    StatsComponent& stats = UnitStats(object);
+    StatsComponent& stats = Tests::Scenarios::AddStats(object);
     Platform::Destroy(object.AddComponent<AttackComponent>());
     const StatModifier modifier(ModifierType::Addition, 3.0F);
     stats.AddModifer("Strength", &modifier);
@@ -334,7 +334,7 @@ TEST_F(AttackComponentTest, StatsOutlivingTheComponentNoLongerCallIt) {
 
 TEST_F(AttackComponentTest, ACooldownListenerChangingTheSpeedPacesTheNextCooldown) {
     SceneObject& object = SceneObject::Create("Unit");
-    StatsComponent& stats = UnitStats(object);
+    StatsComponent& stats = Tests::Scenarios::AddStats(object);
     auto& attack = object.AddComponent<AttackComponent>();
     attack.weapon = object.AddComponent<RecordingWeapon>();
     attack.BaseCooldown(1.0F);

@@ -5,11 +5,11 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/scene/Destroy.h"
 #include "tests/framework/units/UnitsWorld.h"
+#include "tests/support/recording/EventLog.h"
 
 namespace UnitsTests {
 
@@ -36,8 +36,8 @@ void DyingBlow::Describe(Platform::TypeBuilder<DyingBlow>& t) {
 namespace {
 
 using Platform::SceneObject;
+using Tests::Events;
 using VORKEngine::HealthComponent;
-using Events = std::vector<std::string>;
 
 // What a health raised, in order, with the values it carried.
 class HealthEvents {
@@ -48,7 +48,7 @@ public:
         health.OnChanged.Add<&HealthEvents::Changed>(this);
     }
 
-    Events Take() { return std::exchange(events_, {}); }
+    Events Take() { return log_.Take(); }
 
     // Run after the event is logged.
     std::function<void()> whenDamaged;
@@ -67,25 +67,25 @@ private:
 
     void Damaged(HealthComponent& sender, SceneObject* unit, float damage) {
         Check(sender);
-        events_.push_back("damaged by " + NameOf(unit) + " " + Text(damage));
+        log_.Add("damaged by " + NameOf(unit) + " " + Text(damage));
         if (whenDamaged) {
             whenDamaged();
         }
     }
     void Dead(HealthComponent& sender, SceneObject* unit) {
         Check(sender);
-        events_.push_back("dead by " + NameOf(unit));
+        log_.Add("dead by " + NameOf(unit));
         if (whenDead) {
             whenDead();
         }
     }
     void Changed(HealthComponent& sender) {
         Check(sender);
-        events_.push_back("changed to " + Text(sender.HP()));
+        log_.Add("changed to " + Text(sender.HP()));
     }
 
     HealthComponent& health_;
-    Events events_;
+    Tests::EventLog log_;
 };
 
 class HealthComponentTest : public UnitsWorld {

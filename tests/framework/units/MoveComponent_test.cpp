@@ -9,12 +9,12 @@
 #include "platform/core/Errors.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "tests/framework/units/UnitsWorld.h"
+#include "tests/support/scenarios/Unit.h"
 
 namespace UnitsTests {
 namespace {
@@ -84,12 +84,7 @@ protected:
     static MoveComponent& Unit(Vec3 position, Quat rotation = Quat::Identity()) {
         SceneObject& object = SceneObject::Create("Unit");
         object.GetTransform().SetPositionAndRotation(position, rotation);
-        object.AddComponent<Platform::SphereCollider>().Radius(0.1F);
-        object.AddComponent<Platform::Rigidbody>().IsKinematic(true);
-        auto& mover = object.AddComponent<MoveComponent>();
-        mover.moveSpeed = 6.0F;
-        mover.rotateSpeed = 6.0F;
-        return mover;
+        return Tests::Scenarios::AddMover(object, 6.0F, 6.0F, 0.1F);
     }
 
     static StepCaller& Steps(MoveComponent& mover, Vec3 target, bool move, bool rotate) {

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/framework/units/UnitsWorld.h"
+#include "tests/support/scenarios/ProjectilePool.h"
 
 namespace UnitsTests {
 namespace {
@@ -15,21 +16,12 @@ using VORKEngine::Projectile;
 using VORKEngine::PoolSystem::Pool;
 using VORKEngine::PoolSystem::PoolObjectHalper;
 
-class ProjectileTest : public UnitsWorld {
-protected:
-    void SetUp() override {
-        UnitsWorld::SetUp();
-        Platform::TypeRegistry::Instance().RegisterTypes<Pool, PoolObjectHalper>();
-    }
-};
+using ProjectileTest = UnitsWorld;
 
 TEST_F(ProjectileTest, DestroyingThisObjectPutsItBackIntoItsPool) {
-    Load(R"({"name": "Arrows", "components": [{"type": "VORKEngine.PoolSystem.Pool"}]},)" +
-         Object("Arrow",
-                Component("VORKEngine.PoolSystem.PoolObjectHalper", R"({"poolName": "Arrows"})") +
-                    "," + Component("VORKEngine.Projectile")));
+    Pool& pool = Tests::Scenarios::BuildProjectilePool(
+        {.poolName = "Arrows", .projectileName = "Arrow", .count = 1, .inPool = false});
     Frame();
-    Pool& pool = Pool::GetPool("Arrows");
     Projectile& arrow = *pool.GetAssociatedObjects().at(0)->GetComponent<Projectile>();
 
     arrow.DestroyThisObject();

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/EventLog.h"
 
 namespace AnimationTests {
 
@@ -32,15 +33,15 @@ public:
     VORK_REFLECT_OBJECT(EventProbe, ::Platform::SceneComponent)
 
     void Mark(const std::string& argument) {
-        heard.push_back(argument);
+        heard.Add(argument);
         heardAt.push_back(Platform::Time::Now());
         if (onMark) {
             onMark();
         }
     }
-    void Ping() { heard.emplace_back("ping"); }
+    void Ping() { heard.Add("ping"); }
 
-    std::vector<std::string> heard;
+    Tests::EventLog heard;
     // Scaled time of the frame that delivered each Mark.
     std::vector<float> heardAt;
     std::function<void()> onMark;

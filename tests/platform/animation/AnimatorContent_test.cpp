@@ -88,7 +88,7 @@ TEST_F(AnimatorContentTest, AnAuthoredControllerAndItsClipsPlayOnALoadedObject) 
     animator.SetTrigger("Hit");
     Frames(8);
     EXPECT_EQ(animator.CurrentStateName(), "Hit");
-    EXPECT_EQ(door.GetComponent<EventProbe>()->heard, std::vector<std::string>{"struck"});
+    EXPECT_EQ(door.GetComponent<EventProbe>()->heard.Entries(), std::vector<std::string>{"struck"});
     // Hermite at s = 8 / 60 * 2 / 0.5 with both tangents 2 over the half-second key span.
     const float s = 8.0F / 60 * 2 / 0.5F;
     const float expected =

@@ -20,9 +20,9 @@ TEST_F(AnimatorEventsTest, AnEventFiresOnceWhenOneFrameStepsOverIt) {
     animator.Play("Hit", 0, 0.4F);
 
     Platform::FrameLoop::RunFrame(0.2F);
-    EXPECT_EQ(probe->heard, Heard{"hit"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"hit"});
     Frames(60);
-    EXPECT_EQ(probe->heard, Heard{"hit"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"hit"});
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 0.6F + 1, 1e-4F);
 }
 
@@ -30,9 +30,9 @@ TEST_F(AnimatorEventsTest, AnEventAtTheEndFiresOnceWhenAFrameLandsExactlyOnIt) {
     Animated(Controller({{"Bow", &Clip("Bow", 0.5F, false, {Mark(0.5F, "end")})}}));
     Platform::FrameLoop::RunFrame(0.25F);
     Platform::FrameLoop::RunFrame(0.25F);
-    EXPECT_EQ(probe->heard, Heard{"end"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"end"});
     Frames(2);
-    EXPECT_EQ(probe->heard, Heard{"end"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"end"});
 }
 
 TEST_F(AnimatorEventsTest, ALargeStepFiresEveryCrossedEventOnceInTimeOrder) {
@@ -43,9 +43,9 @@ TEST_F(AnimatorEventsTest, ALargeStepFiresEveryCrossedEventOnceInTimeOrder) {
     animator.Speed(8);
 
     Platform::FrameLoop::RunFrame(0.25F);
-    EXPECT_EQ(probe->heard, (Heard{"start", "a", "b", "ping", "end"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"start", "a", "b", "ping", "end"}));
     Frames(3);
-    EXPECT_EQ(probe->heard.size(), 5U);
+    EXPECT_EQ(probe->heard.Entries().size(), 5U);
 }
 
 TEST_F(AnimatorEventsTest, ALoopingClipFiresItsEventsOncePerPlay) {
@@ -54,12 +54,13 @@ TEST_F(AnimatorEventsTest, ALoopingClipFiresItsEventsOncePerPlay) {
     Animator& animator = Animated(Controller({{"Walk", &clip}}));
 
     Frames(45);
-    EXPECT_EQ(probe->heard, (Heard{"step", "mid"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"step", "mid"}));
     // One frame over two and a half plays: each crossing counts.
-    probe->heard.clear();
+    probe->heard.Clear();
     animator.Speed(10);
     Platform::FrameLoop::RunFrame(0.25F);
-    EXPECT_EQ(probe->heard, (Heard{"end", "step", "mid", "end", "step", "mid", "end", "step"}));
+    EXPECT_EQ(probe->heard.Entries(),
+              (Heard{"end", "step", "mid", "end", "step", "mid", "end", "step"}));
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 0.75F + 2.5F, 1e-4F);
 }
 
@@ -68,7 +69,7 @@ TEST_F(AnimatorEventsTest, SpeedScalesTheTimeToAnEventAndChangesMidPlayLoseNone)
     Animator& animator = Animated(Controller({{"Hit", &clip, 1}}));
     animator.Speed(2);
     Frames(60);
-    ASSERT_EQ(probe->heard, (Heard{"hit", "late"}));
+    ASSERT_EQ(probe->heard.Entries(), (Heard{"hit", "late"}));
     // Heard in the frame whose step crosses half the clip's time.
     const float frame = 1.0F / 60;
     EXPECT_GE(probe->heardAt[0], 0.25F - 1e-5F);
@@ -76,18 +77,18 @@ TEST_F(AnimatorEventsTest, SpeedScalesTheTimeToAnEventAndChangesMidPlayLoseNone)
     EXPECT_GE(probe->heardAt[1], 0.45F - 1e-5F);
     EXPECT_LE(probe->heardAt[1], 0.45F + frame + 1e-5F);
 
-    probe->heard.clear();
+    probe->heard.Clear();
     animator.Play("Hit", 0, 0.4F);
     animator.Speed(0);
     Frame();
     animator.Speed(3);
     Platform::FrameLoop::RunFrame(0.1F);
-    EXPECT_EQ(probe->heard, Heard{"hit"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"hit"});
     animator.Speed(0.5F);
     Platform::FrameLoop::RunFrame(0.2F);
-    EXPECT_EQ(probe->heard, Heard{"hit"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"hit"});
     Frames(30);
-    EXPECT_EQ(probe->heard, (Heard{"hit", "late"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"hit", "late"}));
 }
 
 TEST_F(AnimatorEventsTest, AMissingReceiverWarnsOnceAndAFailingOneDoesNotStopTheOthers) {
@@ -103,8 +104,8 @@ TEST_F(AnimatorEventsTest, AMissingReceiverWarnsOnceAndAFailingOneDoesNotStopThe
               "Animator of 'Unit': no component has a method 'Nobody' for the event at 0.25 s of "
               "clip 'Idle'");
     EXPECT_EQ(warnings[1], "Animation event Mark of 'Unit' failed: broken");
-    EXPECT_EQ(probe->heard.size(), 4U);
-    EXPECT_EQ(probe->GetSceneObject().GetComponents<EventProbe>()[1]->heard.size(), 4U);
+    EXPECT_EQ(probe->heard.Entries().size(), 4U);
+    EXPECT_EQ(probe->GetSceneObject().GetComponents<EventProbe>()[1]->heard.Entries().size(), 4U);
 }
 
 TEST_F(AnimatorEventsTest, AReceiverThatSwitchesTheAnimatorOffStopsTheRestOfTheStep) {
@@ -114,13 +115,13 @@ TEST_F(AnimatorEventsTest, AReceiverThatSwitchesTheAnimatorOffStopsTheRestOfTheS
     animator.Play("Close", 0, 0.45F);
 
     Platform::FrameLoop::RunFrame(0.2F);
-    EXPECT_EQ(probe->heard, Heard{"closed"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"closed"});
     // Switched off, it went back to its default state and stays there.
     EXPECT_EQ(animator.CurrentStateName(), "Open");
     Frames(3);
     animator.GetSceneObject().SetActive(true);
     Frames(3);
-    EXPECT_EQ(probe->heard, Heard{"closed"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"closed"});
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 3.0F / 60, 1e-5F);
 }
 

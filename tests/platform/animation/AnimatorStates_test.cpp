@@ -35,14 +35,14 @@ TEST_F(AnimatorStatesTest, ATriggerSwitchesStateFromTheStartAndIsConsumed) {
     EXPECT_EQ(animator.CurrentStateName(), "Attack");
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 2.0F / 60, 1e-5F);
     EXPECT_FALSE(animator.IsTriggerSet("Attack"));
-    EXPECT_EQ(probe->heard, Heard{"swing"});
+    EXPECT_EQ(probe->heard.Entries(), Heard{"swing"});
 
     // From any state, so also from itself: it starts over.
     Frames(10);
     animator.SetTrigger("Attack");
     Frame();
     EXPECT_NEAR(animator.CurrentNormalizedTime(), 2.0F / 60, 1e-5F);
-    EXPECT_EQ(probe->heard, (Heard{"swing", "swing"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"swing", "swing"}));
 }
 
 TEST_F(AnimatorStatesTest, ATriggerNoTransitionTakesStaysSetUntilOneDoes) {
@@ -72,12 +72,12 @@ TEST_F(AnimatorStatesTest, PlayFromTheStartReplaysAStateThatIsPlaying) {
     Animator& animator = Animated(Unit());
     animator.Play("Hit", 0, 0);
     Frames(40);
-    EXPECT_EQ(probe->heard, (Heard{"hit", "mid"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"hit", "mid"}));
 
     animator.Play("Hit", 0, 0);
     EXPECT_EQ(animator.CurrentNormalizedTime(), 0);
     Frame();
-    EXPECT_EQ(probe->heard, (Heard{"hit", "mid", "hit"}));
+    EXPECT_EQ(probe->heard.Entries(), (Heard{"hit", "mid", "hit"}));
 
     // The layer's name may lead the state's; a name the layer lacks changes nothing.
     animator.Play("Base.Idle", 0, 0.25F);

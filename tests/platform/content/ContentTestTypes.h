@@ -17,6 +17,8 @@
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/HookRecorder.h"
 
 // Component, struct and asset types that content test files name. Defined inline so that every
 // test file of the folder can use them on its own.
@@ -108,15 +110,15 @@ inline void Palette::Describe(Platform::TypeBuilder<Palette>& t) {
     t.Name("ContentTests.Palette").Field<&Palette::main>("main");
 }
 
-// Appends "<object>.<hook>" to one shared list for the creation and teardown hooks, so a test
+// Writes "<object>.<hook>" for the creation and teardown hooks into one shared log, so a test
 // can compare the order with a table.
-class Recorder : public Platform::SceneComponent {
+class Recorder : public Tests::HookRecorder {
 public:
-    VORK_REFLECT_OBJECT(Recorder, ::Platform::SceneComponent)
+    VORK_REFLECT_OBJECT(Recorder, ::Tests::HookRecorder)
 
-    static std::vector<std::string>& Events() {
-        static std::vector<std::string> events;
-        return events;
+    static Tests::EventLog& Heard() {
+        static Tests::EventLog log;
+        return log;
     }
     // Runs inside every Awake, so a test can look at the world as the hook sees it.
     static std::function<void(Recorder&)>& OnAwake() {
@@ -124,22 +126,19 @@ public:
         return observer;
     }
 
+    Recorder() {
+        WriteTo(Heard());
+        hears = Tests::kCreationHooks | Tests::kTeardownHooks;
+        actOn = Tests::Hook::Awake;
+        action = [](HookRecorder& self) {
+            if (OnAwake()) {
+                OnAwake()(static_cast<Recorder&>(self));
+            }
+        };
+    }
+
     int32_t value = 0;
     Ref<SceneObject> partner;
-
-protected:
-    void Awake() override {
-        Hear("Awake");
-        if (OnAwake()) {
-            OnAwake()(*this);
-        }
-    }
-    void OnEnable() override { Hear("OnEnable"); }
-    void OnDisable() override { Hear("OnDisable"); }
-    void OnDestroy() override { Hear("OnDestroy"); }
-
-private:
-    void Hear(const char* hook) { Events().push_back(GetSceneObject().Name() + "." + hook); }
 };
 
 inline void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) {

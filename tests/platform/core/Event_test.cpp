@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording/EventLog.h"
+
 namespace Platform {
 namespace {
 
 // Records every call with its receiver's tag, so tests can read order and identity together.
 struct Recorder {
-    std::vector<std::string>* calls;
+    Tests::EventLog* calls;
     std::string tag;
 
-    void OnValue(int value) { calls->push_back(tag + std::to_string(value)); }
-    void OnValueConst(int value) const { calls->push_back(tag + "c" + std::to_string(value)); }
+    void OnValue(int value) { calls->Add(tag + std::to_string(value)); }
+    void OnValueConst(int value) const { calls->Add(tag + "c" + std::to_string(value)); }
     bool IsPositive(int value) const { return value > 0; }
 };
 
@@ -29,7 +31,7 @@ using IntEvent = Event<int>;
 using Handler = IntEvent::Handler;
 
 TEST(DelegateTest, EqualWhenReceiverAndFunctionMatch) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder a{&calls, "a"};
     Recorder b{&calls, "b"};
     const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
@@ -46,10 +48,10 @@ TEST(DelegateTest, EqualWhenReceiverAndFunctionMatch) {
 }
 
 TEST(DelegateTest, CallsConstMembersFreeFunctionsLambdasAndReturnsValues) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     const Recorder constant{&calls, "k"};
     Handler::Bind<&Recorder::OnValueConst> (&constant)(4);
-    EXPECT_EQ(calls, std::vector<std::string>{"kc4"});
+    EXPECT_EQ(calls.Entries(), std::vector<std::string>{"kc4"});
 
     // Bound through a const or a mutable pointer, it is the same callback.
     Recorder mutableRecorder{&calls, "m"};
@@ -77,7 +79,7 @@ TEST(DelegateTest, RejectsNullTargets) {
 }
 
 TEST(EventTest, CallsSubscribersInOrderAndOnlyWhenSubscribed) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder a{&calls, "a"};
     Recorder b{&calls, "b"};
     IntEvent event;
@@ -92,12 +94,12 @@ TEST(EventTest, CallsSubscribersInOrderAndOnlyWhenSubscribed) {
 
     EXPECT_TRUE(event.HasSubscribers());
     EXPECT_EQ(event.Count(), 3u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b1", "a1", "bc1"}));
+    EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"b1", "a1", "bc1"}));
 
     event.Clear();
     event.Invoke(2);
     EXPECT_FALSE(event.HasSubscribers());
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.Entries().size(), 3u);
 }
 
 TEST(EventTest, PassesReferencesAsDeclared) {
@@ -118,14 +120,14 @@ TEST(EventTest, PassesReferencesAsDeclared) {
 }
 
 TEST(EventTest, AddedTwiceRunsTwiceAndRemoveTakesOneAtATime) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder a{&calls, "a"};
     IntEvent event;
     const auto handler = Handler::Bind<&Recorder::OnValue>(&a);
     event += handler;
     event += handler;
     event.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a1"}));
+    EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"a1", "a1"}));
 
     event -= handler;
     EXPECT_EQ(event.Count(), 1u);
@@ -136,7 +138,7 @@ TEST(EventTest, AddedTwiceRunsTwiceAndRemoveTakesOneAtATime) {
 }
 
 TEST(EventTest, RemovePicksLatestOccurrenceAndRemoveFirstTheEarliest) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder a{&calls, "a"};
     Recorder b{&calls, "b"};
     const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
@@ -148,7 +150,7 @@ TEST(EventTest, RemovePicksLatestOccurrenceAndRemoveFirstTheEarliest) {
     };
     // Subscribed as a, b, a: which a goes shows in where it still runs relative to b.
     for (const Case& c : {Case{false, {"a1", "b1"}}, Case{true, {"b1", "a1"}}}) {
-        calls.clear();
+        calls.Clear();
         IntEvent event;
         event += aValue;
         event += bValue;
@@ -157,26 +159,26 @@ TEST(EventTest, RemovePicksLatestOccurrenceAndRemoveFirstTheEarliest) {
         EXPECT_FALSE(c.first ? event.RemoveFirst(Handler(&StoreFreeValue))
                              : event.Remove(Handler(&StoreFreeValue)));
         event.Invoke(1);
-        EXPECT_EQ(calls, c.expected) << (c.first ? "RemoveFirst" : "Remove");
+        EXPECT_EQ(calls.Entries(), c.expected) << (c.first ? "RemoveFirst" : "Remove");
     }
 }
 
 // Changes the event it listens to while being raised.
 struct Mutator {
     IntEvent* event;
-    std::vector<std::string>* calls;
+    Tests::EventLog* calls;
     Recorder* late;
 
     void AddLate(int value) {
-        calls->push_back("add" + std::to_string(value));
+        calls->Add("add" + std::to_string(value));
         event->Add<&Recorder::OnValue>(late);
     }
     void RemoveLate(int value) {
-        calls->push_back("remove" + std::to_string(value));
+        calls->Add("remove" + std::to_string(value));
         event->Remove<&Recorder::OnValue>(late);
     }
     void ReraiseOnce(int value) {
-        calls->push_back("outer" + std::to_string(value));
+        calls->Add("outer" + std::to_string(value));
         if (value == 1) {
             event->Invoke(2);
         }
@@ -184,26 +186,26 @@ struct Mutator {
 };
 
 TEST(EventTest, DispatchUsesTheListAsItWasWhenItBegan) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder late{&calls, "late"};
     IntEvent event;
     Mutator mutator{&event, &calls, &late};
 
     event.Add<&Mutator::AddLate>(&mutator);
     event.Invoke(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"add1"});
+    EXPECT_EQ(calls.Entries(), std::vector<std::string>{"add1"});
 
     event.Clear();
-    calls.clear();
+    calls.Clear();
     event.Add<&Mutator::RemoveLate>(&mutator);
     event.Add<&Recorder::OnValue>(&late);
     event.Invoke(1);
     event.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"remove1", "late1", "remove2"}));
+    EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"remove1", "late1", "remove2"}));
 }
 
 TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder after{&calls, "after"};
     IntEvent event;
     Mutator mutator{&event, &calls, &after};
@@ -212,11 +214,11 @@ TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
 
     event.Invoke(1);
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
+    EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
 }
 
 TEST(EventTest, ThrowingSubscriberStopsTheDispatchAndReachesTheCaller) {
-    std::vector<std::string> calls;
+    Tests::EventLog calls;
     Recorder before{&calls, "before"};
     Recorder after{&calls, "after"};
     IntEvent event;
@@ -225,7 +227,7 @@ TEST(EventTest, ThrowingSubscriberStopsTheDispatchAndReachesTheCaller) {
     event.Add<&Recorder::OnValue>(&after);
 
     EXPECT_THROW(event.Invoke(1), std::runtime_error);
-    EXPECT_EQ(calls, std::vector<std::string>{"before1"});
+    EXPECT_EQ(calls.Entries(), std::vector<std::string>{"before1"});
     EXPECT_EQ(event.Count(), 3u);
 }
 

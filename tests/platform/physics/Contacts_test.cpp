@@ -30,10 +30,10 @@ std::vector<std::string> Runs(const std::vector<std::string>& hooks) {
 TEST_F(ContactsTest, TriggerReportsEnterOnceStayEveryStepAndExitOnceToBothSides) {
     BoxCollider& gate = StaticBox("Gate", Vec3::Zero(), {1.0F, 2.0F, 2.0F});
     gate.IsTrigger(true);
-    auto& gateLog = gate.GetSceneObject().AddComponent<ContactLog>();
+    auto& gateLog = AddContactLog(gate.GetSceneObject());
     Rigidbody& runner = DynamicSphere("Runner", {-2.0F, 0.0F, 0.0F}, 0.25F);
     runner.IsKinematic(true);
-    auto& runnerLog = runner.GetSceneObject().AddComponent<ContactLog>();
+    auto& runnerLog = AddContactLog(runner.GetSceneObject());
 
     // 0.1 per step from x = -2 to x = 2: overlapping while |x| < 0.75.
     for (int i = 1; i <= 40; ++i) {
@@ -42,19 +42,20 @@ TEST_F(ContactsTest, TriggerReportsEnterOnceStayEveryStepAndExitOnceToBothSides)
     }
 
     const std::vector<std::string> expected{"TriggerEnter x1", "TriggerStay x14", "TriggerExit x1"};
-    EXPECT_EQ(Runs(gateLog.Hooks()), expected);
-    EXPECT_EQ(Runs(runnerLog.Hooks()), expected);
-    EXPECT_EQ(gateLog.calls.front().substr(gateLog.calls.front().rfind(' ') + 1), "Runner");
+    EXPECT_EQ(Runs(Hooks(gateLog)), expected);
+    EXPECT_EQ(Runs(Hooks(runnerLog)), expected);
+    const Tests::Events& calls = gateLog.Log().Entries();
+    EXPECT_EQ(calls.front().substr(calls.front().rfind(' ') + 1), "Runner");
     // One call per step, no gaps.
-    for (size_t i = 1; i < gateLog.calls.size(); ++i) {
-        EXPECT_EQ(std::stoi(gateLog.calls[i]), std::stoi(gateLog.calls[i - 1]) + 1);
+    for (size_t i = 1; i < calls.size(); ++i) {
+        EXPECT_EQ(std::stoi(calls[i]), std::stoi(calls[i - 1]) + 1);
     }
 }
 
 TEST_F(ContactsTest, BodiesStandingOrAsleepInsideATriggerStayReported) {
     BoxCollider& zone = StaticBox("Zone", {0.0F, 1.0F, 0.0F}, {4.0F, 2.0F, 4.0F});
     zone.IsTrigger(true);
-    auto& zoneLog = zone.GetSceneObject().AddComponent<ContactLog>();
+    auto& zoneLog = AddContactLog(zone.GetSceneObject());
     Floor();
     // A kinematic body that never moves, and a crate that comes to rest and falls asleep.
     Rigidbody& post = DynamicSphere("Post", {1.0F, 1.0F, 0.0F}, 0.25F);
@@ -68,7 +69,7 @@ TEST_F(ContactsTest, BodiesStandingOrAsleepInsideATriggerStayReported) {
     }
     int enters = 0;
     int stays = 0;
-    for (const std::string& call : zoneLog.calls) {
+    for (const std::string& call : zoneLog.Log().Entries()) {
         enters += call.find("TriggerEnter") != std::string::npos ? 1 : 0;
         stays += call.find("TriggerStay") != std::string::npos ? 1 : 0;
     }
@@ -79,16 +80,16 @@ TEST_F(ContactsTest, BodiesStandingOrAsleepInsideATriggerStayReported) {
 
 TEST_F(ContactsTest, LandingReportsCollisionEnterToBothWithTheContactDetails) {
     BoxCollider& floor = Floor();
-    auto& floorLog = floor.GetSceneObject().AddComponent<ContactLog>();
+    auto& floorLog = AddContactLog(floor.GetSceneObject());
     Rigidbody& crate = DynamicBox("Crate", {0.0F, 1.5F, 0.0F});
-    auto& crateLog = crate.GetSceneObject().AddComponent<ContactLog>();
+    auto& crateLog = AddContactLog(crate.GetSceneObject());
 
-    for (int i = 0; i < 120 && crateLog.calls.empty(); ++i) {
+    for (int i = 0; i < 120 && crateLog.Log().Entries().empty(); ++i) {
         Frame();
     }
-    ASSERT_FALSE(crateLog.calls.empty());
-    EXPECT_EQ(crateLog.Hooks().front(), "CollisionEnter");
-    EXPECT_EQ(floorLog.Hooks().front(), "CollisionEnter");
+    ASSERT_FALSE(crateLog.Log().Entries().empty());
+    EXPECT_EQ(Hooks(crateLog).front(), "CollisionEnter");
+    EXPECT_EQ(Hooks(floorLog).front(), "CollisionEnter");
 
     const Platform::Collision& seenByCrate = crateLog.lastCollision;
     EXPECT_EQ(seenByCrate.Collider(), &floor);
@@ -103,28 +104,28 @@ TEST_F(ContactsTest, LandingReportsCollisionEnterToBothWithTheContactDetails) {
     EXPECT_NEAR(floorLog.lastCollision.GetContact(0).normal.y, -1.0F, 1e-3F);
 
     Frames(10);
-    EXPECT_EQ(crateLog.Hooks().back(), "CollisionStay");
+    EXPECT_EQ(Hooks(crateLog).back(), "CollisionStay");
     // Lifted off the floor: one exit.
     crate.GetTransform().Position({0.0F, 5.0F, 0.0F});
     Frame();
-    EXPECT_EQ(crateLog.Hooks().back(), "CollisionExit");
-    EXPECT_EQ(floorLog.Hooks().back(), "CollisionExit");
+    EXPECT_EQ(Hooks(crateLog).back(), "CollisionExit");
+    EXPECT_EQ(Hooks(floorLog).back(), "CollisionExit");
 }
 
 TEST_F(ContactsTest, ContactsOfAChildColliderReachTheBodysObjectToo) {
     Floor();
     SceneObject& cart = Place("Cart", {0.0F, 2.0F, 0.0F});
     cart.AddComponent<Rigidbody>();
-    auto& cartLog = cart.AddComponent<ContactLog>();
+    auto& cartLog = AddContactLog(cart);
     SceneObject& wheel = SceneObject::Create("Wheel");
     wheel.GetTransform().SetParent(&cart.GetTransform(), false);
     wheel.AddComponent<SphereCollider>();
-    auto& wheelLog = wheel.AddComponent<ContactLog>();
+    auto& wheelLog = AddContactLog(wheel);
 
     Frames(60);
-    ASSERT_FALSE(wheelLog.calls.empty());
-    EXPECT_EQ(wheelLog.Hooks().front(), "CollisionEnter");
-    EXPECT_EQ(cartLog.Hooks().front(), "CollisionEnter");
+    ASSERT_FALSE(wheelLog.Log().Entries().empty());
+    EXPECT_EQ(Hooks(wheelLog).front(), "CollisionEnter");
+    EXPECT_EQ(Hooks(cartLog).front(), "CollisionEnter");
 }
 
 // Destroys its own object when something enters its trigger.
@@ -146,19 +147,19 @@ TEST_F(ContactsTest, HooksMayDestroyDuringDeliveryAndDisabledComponentsHearNothi
     mine.GetSceneObject().AddComponent<SelfDestructOnEnter>();
     Rigidbody& walker = DynamicSphere("Walker", {0.0F, 0.0F, 0.0F}, 0.25F);
     walker.UseGravity(false);
-    auto& walkerLog = walker.GetSceneObject().AddComponent<ContactLog>();
-    auto& deaf = walker.GetSceneObject().AddComponent<ContactLog>();
+    auto& walkerLog = AddContactLog(walker.GetSceneObject());
+    auto& deaf = AddContactLog(walker.GetSceneObject());
     deaf.Enabled(false);
     const Platform::Ref<SceneObject> mineObject(mine.GetSceneObject());
 
     Frame();
     EXPECT_FALSE(mineObject);
-    EXPECT_EQ(walkerLog.Hooks(), std::vector<std::string>{"TriggerEnter"});
-    EXPECT_TRUE(deaf.calls.empty());
+    EXPECT_EQ(Hooks(walkerLog), std::vector<std::string>{"TriggerEnter"});
+    EXPECT_TRUE(deaf.Log().Entries().empty());
 
     // The mine is gone: nothing more, and no exit naming a destroyed collider.
     Frames(5);
-    EXPECT_EQ(walkerLog.Hooks(), std::vector<std::string>{"TriggerEnter"});
+    EXPECT_EQ(Hooks(walkerLog), std::vector<std::string>{"TriggerEnter"});
 }
 
 TEST_F(ContactsTest, DisablingAColliderEndsItsContactsWithAnExit) {
@@ -166,15 +167,15 @@ TEST_F(ContactsTest, DisablingAColliderEndsItsContactsWithAnExit) {
     zone.IsTrigger(true);
     Rigidbody& visitor = DynamicSphere("Visitor", Vec3::Zero(), 0.25F);
     visitor.UseGravity(false);
-    auto& log = visitor.GetSceneObject().AddComponent<ContactLog>();
+    auto& log = AddContactLog(visitor.GetSceneObject());
     Frames(3);
     zone.Enabled(false);
     Frame();
     zone.Enabled(true);
     Frame();
 
-    EXPECT_EQ(Runs(log.Hooks()), (std::vector<std::string>{"TriggerEnter x1", "TriggerStay x2",
-                                                           "TriggerExit x1", "TriggerEnter x1"}));
+    EXPECT_EQ(Runs(Hooks(log)), (std::vector<std::string>{"TriggerEnter x1", "TriggerStay x2",
+                                                          "TriggerExit x1", "TriggerEnter x1"}));
 }
 
 }  // namespace

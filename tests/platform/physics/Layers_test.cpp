@@ -60,10 +60,10 @@ TEST_F(LayersTest, ASecondRunStartsFromAnEmptyWorldWithTheDefaultSettings) {
     Physics::Gravity({0.0F, -20.0F, 0.0F});
     Floor(0);
     Rigidbody& resting = DynamicBox("Resting", {0.0F, 0.5F, 0.0F});
-    auto& firstLog = resting.GetSceneObject().AddComponent<ContactLog>();
+    auto& firstLog = AddContactLog(resting.GetSceneObject());
     SceneObject::Create("Disc").AddComponent<Platform::CircleCollider2D>();
     Frames(10);
-    ASSERT_FALSE(firstLog.calls.empty());
+    ASSERT_FALSE(firstLog.Log().Entries().empty());
     ASSERT_NE(Platform::Physics2DWorld::Current(), nullptr);
 
     Platform::RunState::Reset();
@@ -77,10 +77,10 @@ TEST_F(LayersTest, ASecondRunStartsFromAnEmptyWorldWithTheDefaultSettings) {
     Platform::Time::FixedDeltaTime(kStep);
     Floor(kGround);
     Rigidbody& crate = DynamicBox("Crate", {0.0F, 0.5F, 0.0F}, Vec3::One(), kGhost);
-    auto& secondLog = crate.GetSceneObject().AddComponent<ContactLog>();
+    auto& secondLog = AddContactLog(crate.GetSceneObject());
     Frames(30);
     EXPECT_NEAR(crate.GetTransform().Position().y, 0.5F, 0.02F);
-    const std::vector<std::string> hooks = secondLog.Hooks();
+    const std::vector<std::string> hooks = Hooks(secondLog);
     ASSERT_FALSE(hooks.empty());
     EXPECT_EQ(hooks.front(), "CollisionEnter");
     EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "CollisionEnter"), 1);

@@ -14,7 +14,7 @@ class TunnellingTest : public PhysicsTest {};
 TEST_F(TunnellingTest, FastSmallBodyHitsAThinWallInsteadOfPassingThrough) {
     Platform::Time::FixedDeltaTime(Platform::Time::kDefaultFixedDeltaTime);
     BoxCollider& wall = StaticBox("Wall", {0.0F, 0.0F, 10.0F}, {4.0F, 4.0F, 0.3F});
-    auto& wallLog = wall.GetSceneObject().AddComponent<ContactLog>();
+    auto& wallLog = AddContactLog(wall.GetSceneObject());
     Rigidbody& shot = DynamicSphere("Shot", Vec3::Zero(), 0.05F);
     shot.UseGravity(false);
     shot.Velocity({0.0F, 0.0F, 80.0F});
@@ -22,8 +22,8 @@ TEST_F(TunnellingTest, FastSmallBodyHitsAThinWallInsteadOfPassingThrough) {
     Frames(30);
     EXPECT_LT(shot.GetTransform().Position().z, 10.0F);
     EXPECT_LT(shot.Velocity().z, 1.0F);
-    ASSERT_FALSE(wallLog.calls.empty());
-    EXPECT_EQ(wallLog.Hooks().front(), "CollisionEnter");
+    ASSERT_FALSE(wallLog.Log().Entries().empty());
+    EXPECT_EQ(Hooks(wallLog).front(), "CollisionEnter");
 }
 
 // A body of two parts, an arrow's shaft and its head, from several starting offsets along the
@@ -31,10 +31,10 @@ TEST_F(TunnellingTest, FastSmallBodyHitsAThinWallInsteadOfPassingThrough) {
 TEST_F(TunnellingTest, AFastBodyOfSeveralPartsHitsAThinWallToo) {
     Platform::Time::FixedDeltaTime(Platform::Time::kDefaultFixedDeltaTime);
     BoxCollider& wall = StaticBox("Wall", {0.0F, 0.0F, 10.0F}, {4.0F, 4.0F, 0.3F});
-    auto& wallLog = wall.GetSceneObject().AddComponent<ContactLog>();
+    auto& wallLog = AddContactLog(wall.GetSceneObject());
     for (const float offset : {0.0F, 0.4F, 0.8F, 1.2F}) {
         SCOPED_TRACE(offset);
-        wallLog.calls.clear();
+        wallLog.Log().Clear();
         Rigidbody& arrow = DynamicBox("Arrow", {0.0F, 0.0F, offset}, {0.1F, 0.1F, 0.6F});
         SceneObject& head = Place("Head", {0.0F, 0.0F, offset + 0.35F});
         head.GetTransform().SetParent(&arrow.GetTransform());
@@ -44,7 +44,7 @@ TEST_F(TunnellingTest, AFastBodyOfSeveralPartsHitsAThinWallToo) {
 
         Frames(30);
         EXPECT_LT(arrow.GetTransform().Position().z, 10.0F);
-        EXPECT_FALSE(wallLog.calls.empty());
+        EXPECT_FALSE(wallLog.Log().Entries().empty());
         Platform::Destroy(arrow.GetSceneObject());
         Frame();
     }

@@ -7,46 +7,32 @@
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
-#include "tests/platform/scene/Recorder.h"
 #include "tests/support/World.h"
+#include "tests/support/content/FindObject.h"
+#include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/HookRecorder.h"
 
 using Platform::Ref;
 using Platform::SceneManager;
 using Platform::SceneObject;
-using Tests::Recorder;
-
-namespace Tests {
-
-std::vector<std::string>& Recorder::Events() {
-    static std::vector<std::string> events;
-    return events;
-}
-
-void Recorder::Hear(const char* hook) {
-    Events().push_back(GetSceneObject().Name() + "." + hook);
-    if (action && actOn == hook) {
-        action(*this);
-    }
-}
-
-void Recorder::Describe(Platform::TypeBuilder<Recorder>& t) {
-    t.Name("Tests.Recorder");
-}
-
-}  // namespace Tests
+using Tests::Events;
+using Tests::Hook;
+using Tests::HookRecorder;
 
 namespace {
 
-using Events = std::vector<std::string>;
-
-Events Take() {
-    Events events = std::move(Recorder::Events());
-    Recorder::Events().clear();
-    return events;
+// Every recorder of these tests writes here, so that order reads across objects.
+Tests::EventLog& Heard() {
+    static Tests::EventLog log;
+    return log;
 }
 
-Recorder& Add(SceneObject& object) {
-    return object.AddComponent<Recorder>();
+Events Take() {
+    return Heard().Take();
+}
+
+HookRecorder& Add(SceneObject& object) {
+    return object.AddComponent<HookRecorder>().WriteTo(Heard());
 }
 
 struct Scenario {
@@ -71,7 +57,7 @@ protected:
         WorldTest::SetUp();
         // No physics steps in these tables: they are about the other hooks.
         Platform::Time::FixedDeltaTime(100.0F);
-        Recorder::Events().clear();
+        Heard().Clear();
     }
 };
 
@@ -87,29 +73,6 @@ TEST_P(LifecycleOrder, HooksRunInOrder) {
     EXPECT_EQ(Take(), s.afterAct) << "after act";
     Frame();
     EXPECT_EQ(Take(), s.nextFrame) << "next frame";
-}
-
-SceneObject* Find(const char* name) {
-    for (size_t s = 0; s < SceneManager::SceneCount(); ++s) {
-        Platform::Scene& scene = SceneManager::SceneAt(s);
-        for (size_t r = 0; r < scene.RootCount(); ++r) {
-            std::function<SceneObject*(SceneObject&)> visit = [&](SceneObject& o) -> SceneObject* {
-                if (o.Name() == name) {
-                    return &o;
-                }
-                for (size_t c = 0; c < o.GetTransform().ChildCount(); ++c) {
-                    if (SceneObject* f = visit(o.GetTransform().GetChild(c).GetSceneObject())) {
-                        return f;
-                    }
-                }
-                return nullptr;
-            };
-            if (SceneObject* f = visit(scene.RootAt(r))) {
-                return f;
-            }
-        }
-    }
-    return nullptr;
 }
 
 // A parent P with child C, each with a recorder.
@@ -145,21 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                      Add(a);
                  },
                  {},
-                 [] { Find("A")->SetActive(true); },
+                 [] { Tests::FindObject("A")->SetActive(true); },
                  {"A.Awake", "A.OnEnable"},
                  {"A.Start", "A.Update", "A.LateUpdate"}},
         Scenario{"DeactivateParentDisablesChildrenAtOnce",
                  ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
-                 [] { Find("P")->SetActive(false); },
+                 [] { Tests::FindObject("P")->SetActive(false); },
                  {"P.OnDisable", "C.OnDisable"},
                  {}},
         Scenario{"ReactivationEnablesWithoutCreatingAgain",
                  ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
                  [] {
-                     Find("P")->SetActive(false);
-                     Find("P")->SetActive(true);
+                     Tests::FindObject("P")->SetActive(false);
+                     Tests::FindObject("P")->SetActive(true);
                  },
                  {"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"},
                  {"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
@@ -171,28 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
                      a.SetActive(true);
                  },
                  {"A.Awake"},
-                 [] { Find("A")->GetComponent<Recorder>()->Enabled(true); },
+                 [] { Tests::FindObject("A")->GetComponent<HookRecorder>()->Enabled(true); },
                  {"A.OnEnable"},
                  {"A.Start", "A.Update", "A.LateUpdate"}},
         Scenario{"DestroyOutsideAFrameIsImmediate",
                  [] { Add(SceneObject::Create("A")); },
                  {"A.Awake", "A.OnEnable"},
-                 [] { Platform::Destroy(*Find("A")); },
+                 [] { Platform::Destroy(*Tests::FindObject("A")); },
                  {"A.OnDisable", "A.OnDestroy"},
                  {}},
         Scenario{"DestroyingAParentTakesTheChildren",
                  ParentAndChild,
                  {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
-                 [] { Platform::Destroy(*Find("P")); },
+                 [] { Platform::Destroy(*Tests::FindObject("P")); },
                  {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"},
                  {}},
         Scenario{
             "DestroyDuringUpdateRunsAtTheEndOfTheFrame",
             [] {
-                Recorder& a = Add(SceneObject::Create("A"));
+                HookRecorder& a = Add(SceneObject::Create("A"));
                 Add(SceneObject::Create("B"));
-                a.actOn = "Update";
-                a.action = [](Recorder& self) {
+                a.actOn = Hook::Update;
+                a.action = [](HookRecorder& self) {
                     if (Platform::Time::FrameCount() == 2) {
                         Platform::Destroy(self.GetSceneObject());
                     }
@@ -227,19 +190,19 @@ class LifecycleTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Recorder::Events().clear();
+        Heard().Clear();
     }
 };
 
 TEST_F(LifecycleTest, RefReadsNoneOnceDestructionRuns) {
     SceneObject& a = SceneObject::Create("A");
-    Ref<Recorder> component = &Add(a);
+    Ref<HookRecorder> component = &Add(a);
     Ref<SceneObject> object = &a;
     Ref<Platform::Transform> transform = &a.GetTransform();
 
-    Recorder& killer = Add(SceneObject::Create("K"));
-    killer.actOn = "Update";
-    killer.action = [object](Recorder&) {
+    HookRecorder& killer = Add(SceneObject::Create("K"));
+    killer.actOn = Hook::Update;
+    killer.action = [object](HookRecorder&) {
         if (object) {
             Platform::Destroy(*object);
             // Still there until the frame ends.
@@ -255,7 +218,7 @@ TEST_F(LifecycleTest, RefReadsNoneOnceDestructionRuns) {
 
 TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
     SceneObject& a = SceneObject::Create("A");
-    Ref<Recorder> first = &Add(a);
+    Ref<HookRecorder> first = &Add(a);
     Add(a);
     Platform::Destroy(*first);
     EXPECT_FALSE(first);
@@ -268,10 +231,10 @@ TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
 TEST_F(LifecycleTest, DestroyInsideAHookOutsideAFrameWaitsForTheHookToReturn) {
     SceneObject& a = SceneObject::Create("A");
     a.SetActive(false);
-    Recorder& r = Add(a);
+    HookRecorder& r = Add(a);
     Ref<SceneObject> object = &a;
-    r.actOn = "Awake";
-    r.action = [object](Recorder& self) {
+    r.actOn = Hook::Awake;
+    r.action = [object](HookRecorder& self) {
         Platform::Destroy(self.GetSceneObject());
         EXPECT_TRUE(object);
     };
@@ -282,10 +245,12 @@ TEST_F(LifecycleTest, DestroyInsideAHookOutsideAFrameWaitsForTheHookToReturn) {
 
 TEST_F(LifecycleTest, ARootThatLeavesItsSceneWhileWakingDoesNotSkipTheNextRoot) {
     Platform::Scene& scene = SceneManager::CreateScene("S", "", false);
-    Recorder& leaver = Add(SceneObject::Create("A", scene));
+    HookRecorder& leaver = Add(SceneObject::Create("A", scene));
     Add(SceneObject::Create("B", scene));
-    leaver.actOn = "Awake";
-    leaver.action = [](Recorder& self) { SceneManager::MarkToSurviveLoads(self.GetSceneObject()); };
+    leaver.actOn = Hook::Awake;
+    leaver.action = [](HookRecorder& self) {
+        SceneManager::MarkToSurviveLoads(self.GetSceneObject());
+    };
     SceneManager::MarkLoaded(scene);
     EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
 }
