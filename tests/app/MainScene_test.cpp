@@ -4,7 +4,6 @@
 #include "framework/diagnostics/MyDebug.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/World.h"
 
@@ -16,14 +15,11 @@ protected:
         WorldTest::SetUp();
         App::RegisterAllTypes();
         App::StartAudio(false);
-        Platform::Content::Reset();
         Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
     }
     void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        Platform::Audio::Shutdown();
         WorldTest::TearDown();
+        Platform::Audio::Shutdown();
     }
 };
 

@@ -11,7 +11,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
@@ -33,13 +32,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         App::RegisterAllTypes();
-        Platform::Content::Reset();
         Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     SkinController& Wear(const std::string& path) {
