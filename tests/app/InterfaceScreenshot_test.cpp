@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "app/Setup.h"
 #include "framework/presentation/ui/ArmyCounterUI.h"
 #include "framework/presentation/ui/PopUpWindow.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/render/gl/PngFile.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/uidraw/UiOverlay.h"
 #include "tests/support/OffscreenGl.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentTest.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -66,23 +63,16 @@ int CounterPixels(const Platform::PixelImage& image, int brightness) {
     return bright;
 }
 
-class InterfaceScreenshotTest : public Tests::WorldTest {
+class InterfaceScreenshotTest : public AppTests::AuthoredContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        App::StartAudio(false);
-        Platform::Content::Reset();
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
+        AuthoredContentTest::SetUp();
         gl.Open(WIDTH, HEIGHT);
     }
     void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        Platform::Audio::Shutdown();
+        AuthoredContentTest::TearDown();
         overlay.reset();
         gl.Close();
-        WorldTest::TearDown();
     }
 
     Tests::OffscreenGl gl;

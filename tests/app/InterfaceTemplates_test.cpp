@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "app/Setup.h"
 #include "framework/presentation/sound/AudioController.h"
 #include "framework/presentation/ui/PopUpWindow.h"
 #include "framework/presentation/ui/Toggle.h"
-#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Instantiate.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -18,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentTest.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -28,22 +25,12 @@ using VORKEngine::UI::PopUpWindow;
 using VORKEngine::UI::Toggle;
 
 // The authored widgets, placed on a canvas the way the game's screens hold them.
-class InterfaceTemplatesTest : public Tests::WorldTest {
+class InterfaceTemplatesTest : public AppTests::AuthoredContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        App::StartAudio(false);
-        Platform::Content::Reset();
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
+        AuthoredContentTest::SetUp();
         screen = &SceneObject::Create("Screen");
         screen->AddComponent<Platform::Canvas>();
-    }
-    void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
-        Platform::Audio::Shutdown();
-        WorldTest::TearDown();
     }
 
     SceneObject& Place(const std::string& path) {
