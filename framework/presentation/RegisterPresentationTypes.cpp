@@ -30,8 +30,8 @@ void RegisterPresentationTypes() {
                        HelicopterGlobalSoundController, AudioController>();
     Platform::TypeRegistry::Instance().RegisterTypes<Skin, SkinController, RamSkin, ColorHSV>();
     Platform::TypeRegistry::Instance()
-        .RegisterTypes<UI::PopUpWindow, UI::Toggle, UI::UrlButton, UI::ProgressBar,
-                       UI::SoundToggle, ArmyCounterUI, LockAtCamera, MainMenu>();
+        .RegisterTypes<UI::PopUpWindow, UI::Toggle, UI::UrlButton, UI::ProgressBar, UI::SoundToggle,
+                       ArmyCounterUI, LockAtCamera, MainMenu>();
 }
 
 }  // namespace VORKEngine

@@ -44,7 +44,8 @@ bool WebLinks::IsWebLink(const std::string& url) {
 
 bool WebLinks::Open(const std::string& url) {
     if (!IsWebLink(url)) {
-        Log::Warning("Refused to open the link '" + url + "': only http:// and https:// links open");
+        Log::Warning("Refused to open the link '" + url +
+                     "': only http:// and https:// links open");
         return false;
     }
     std::string error;

@@ -9,8 +9,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/uidraw/UiOverlay.h"
-#include "tests/support/OffscreenGl.h"
 #include "tests/app/AuthoredContentTest.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {

@@ -69,7 +69,7 @@ TEST_F(ArmyCounterUITest, CountsTheListedKindsAsTheyComeAndGo) {
         const char* shown;
     };
     const Step steps[] = {
-        {"Rammer A", true, "1"}, {"Archer", true, "1"},  {"Rammer B", true, "2"},
+        {"Rammer A", true, "1"}, {"Archer", true, "1"},    {"Rammer B", true, "2"},
         {"Cart", true, "3"},     {"Rammer A", false, "2"}, {"Archer", false, "2"},
         {"Cart", false, "1"},
     };
@@ -103,8 +103,9 @@ TEST_F(ArmyCounterUITest, ADestroyedCounterNoLongerHearsTheUnits) {
 
 TEST_F(ArmyCounterUITest, WithoutALabelItSaysWhy) {
     SceneObject::Create("Bare").AddComponent<ArmyCounterUI>();
-    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{
-                                  "Awake of 'Bare' failed: ArmyCounterUI needs a Text on its object"});
+    EXPECT_EQ(TakeWarnings(),
+              std::vector<std::string>{
+                  "Awake of 'Bare' failed: ArmyCounterUI needs a Text on its object"});
 }
 
 }  // namespace

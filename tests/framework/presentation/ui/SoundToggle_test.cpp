@@ -73,8 +73,9 @@ TEST_F(SoundToggleTest, ItShowsTheControllersStateWhenCreated) {
 
 TEST_F(SoundToggleTest, WithoutAToggleItSaysWhy) {
     SceneObject::Create("Bare").AddComponent<SoundToggle>();
-    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{
-                                  "Awake of 'Bare' failed: SoundToggle needs a Toggle on its object"});
+    EXPECT_EQ(TakeWarnings(),
+              std::vector<std::string>{
+                  "Awake of 'Bare' failed: SoundToggle needs a Toggle on its object"});
 }
 
 }  // namespace

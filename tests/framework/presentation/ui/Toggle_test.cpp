@@ -64,10 +64,10 @@ protected:
     Sprite* on = nullptr;
     Sprite* off = nullptr;
     Tests::EventLog log;
-    Tests::EventNote<Toggle&, bool> note{
-        log, [](Toggle& sender, bool isChecked) {
-            return sender.GetSceneObject().Name() + (isChecked ? " on" : " off");
-        }};
+    Tests::EventNote<Toggle&, bool> note{log, [](Toggle& sender, bool isChecked) {
+                                             return sender.GetSceneObject().Name() +
+                                                    (isChecked ? " on" : " off");
+                                         }};
 };
 
 TEST_F(ToggleTest, AClickFlipsTheToggleShowsItsIconAndReportsIt) {
@@ -122,8 +122,9 @@ TEST_F(ToggleTest, ContentAuthorsTheIconsAndTheFirstState) {
 
 TEST_F(ToggleTest, WithoutAButtonItSaysWhy) {
     SceneObject::Create("Sound").AddComponent<Toggle>();
-    EXPECT_EQ(TakeWarnings(),
-              (std::vector<std::string>{"Awake of 'Sound' failed: Toggle needs a Button on its object"}));
+    EXPECT_EQ(
+        TakeWarnings(),
+        (std::vector<std::string>{"Awake of 'Sound' failed: Toggle needs a Button on its object"}));
 }
 
 }  // namespace

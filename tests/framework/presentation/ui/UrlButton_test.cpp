@@ -43,9 +43,9 @@ TEST_F(UrlButtonTest, ALinkThatIsNoWebLinkIsRefusedAndNamed) {
     UrlButton& site = MakeButton("file:///home/player/.ssh/id_rsa");
     site.GetComponent<Button>()->Click();
     EXPECT_TRUE(opener.opened.empty());
-    EXPECT_EQ(TakeWarnings(),
-              std::vector<std::string>{"Refused to open the link 'file:///home/player/.ssh/id_rsa': "
-                                       "only http:// and https:// links open"});
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{
+                                  "Refused to open the link 'file:///home/player/.ssh/id_rsa': "
+                                  "only http:// and https:// links open"});
 }
 
 TEST_F(UrlButtonTest, ADestroyedLinkButtonNoLongerHearsItsButton) {
@@ -58,8 +58,9 @@ TEST_F(UrlButtonTest, ADestroyedLinkButtonNoLongerHearsItsButton) {
 
 TEST_F(UrlButtonTest, WithoutAButtonItSaysWhy) {
     SceneObject::Create("Site").AddComponent<UrlButton>();
-    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{
-                                  "Awake of 'Site' failed: UrlButton needs a Button on its object"});
+    EXPECT_EQ(
+        TakeWarnings(),
+        std::vector<std::string>{"Awake of 'Site' failed: UrlButton needs a Button on its object"});
 }
 
 }  // namespace

@@ -79,9 +79,7 @@ protected:
     static bool Triggered(const PopUpWindow& window, const std::string& trigger) {
         return window.animator->IsTriggerSet(trigger);
     }
-    static bool Active(const PopUpWindow& window) {
-        return window.GetSceneObject().ActiveSelf();
-    }
+    static bool Active(const PopUpWindow& window) { return window.GetSceneObject().ActiveSelf(); }
 
     Tests::EventLog log;
     WindowProbe* probe = nullptr;
