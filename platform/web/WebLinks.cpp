@@ -36,11 +36,11 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-}  // namespace
-
-bool WebLinks::IsWebLink(const std::string& url) {
+bool IsWebLink(std::string_view url) {
     return StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");
 }
+
+}  // namespace
 
 bool WebLinks::Open(const std::string& url) {
     if (!IsWebLink(url)) {

@@ -19,7 +19,6 @@ class WebLinks {
 public:
     // True when the link was handed to the opener.
     static bool Open(const std::string& url);
-    static bool IsWebLink(const std::string& url);
 
     // Replaces the opener; nullptr restores the system's. Returns the previous opener.
     static LinkOpener* SetOpener(LinkOpener* opener);
