@@ -106,7 +106,7 @@ TEST_F(ToggleTest, ADestroyedToggleNoLongerHearsItsButton) {
     EXPECT_FALSE(button.OnClick.HasSubscribers());
 }
 
-TEST_F(ToggleTest, ContentAuthorsTheIconsAndTheFirstState) {
+TEST_F(ToggleTest, ContentAuthorsTheIconImageAndTheFirstState) {
     Platform::RegisterUiTypes();
     VORKEngine::RegisterPresentationTypes();
     Platform::Content::LoadSceneFromText(R"({"objects": [{"name": "Sound", "components": [
