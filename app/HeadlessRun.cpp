@@ -10,6 +10,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 
@@ -71,7 +72,7 @@ int RunHeadless(const Options& options) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
     std::printf("Ran %.2f simulated seconds in %d frames, %.3f s of wall time\n",
                 Platform::Time::Now(), Platform::Time::FrameCount(), spent.count());
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     return 0;
 }
 

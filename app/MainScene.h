@@ -8,8 +8,9 @@ class Scene;
 
 namespace App {
 
-// Points the content at its folder, seeds the run's random source and loads the main scene;
-// nullptr, with the reason printed, when the content does not load.
+// Starts a fresh run (the platform's one reset), points the content at its folder, seeds the
+// run's random source and loads the main scene; nullptr, with the reason printed, when the
+// content does not load.
 Platform::Scene* LoadMainScene(const Options& options);
 
 }  // namespace App

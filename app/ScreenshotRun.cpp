@@ -8,8 +8,8 @@
 #include "platform/render/gl/GlBackend.h"
 #include "platform/render/gl/VirtualDisplay.h"
 #include "platform/render/gl/Window.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
+#include "platform/scene/RunState.h"
 #include "platform/uidraw/UiOverlay.h"
 
 namespace App {
@@ -56,7 +56,7 @@ int RunScreenshot(const Options& options) {
         driver.RunFrame();
     }
     const Platform::PixelImage image = gl.ReadPixels();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     if (!Platform::WritePng(options.screenshotFile, image, error)) {
         return Fail(error);
     }

@@ -7,8 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/render/gl/Window.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/RealTimeDriver.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 #include "platform/uidraw/UiOverlay.h"
 
@@ -47,7 +47,7 @@ std::optional<int> RunWindow(const Options& options) {
     }
     std::printf("Closed after %d frames, %.2f s\n", Platform::Time::FrameCount(),
                 Platform::Time::Now());
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -67,7 +68,7 @@ void Populate(int64_t count, Platform::AnimatorController& controller) {
 // Every animator plays a clip of 10 tracks and 2 events; the frame's cost is nearly all theirs.
 void BM_AnimatorsPlayingClips(benchmark::State& state) {
     const int64_t animators = state.range(0);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Populate(animators, WalkController());
     // Past a whole play, so every event has fired and every list has its steady size.
     for (int i = 0; i < 90; ++i) {
@@ -88,7 +89,7 @@ void BM_AnimatorsPlayingClips(benchmark::State& state) {
     state.counters["time_per_animator"] =
         benchmark::Counter(frames * static_cast<double>(animators),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_AnimatorsPlayingClips)->Arg(300);
 

@@ -4,6 +4,7 @@
 #include "framework/containers/RangedFloat.h"
 #include "framework/units/AttackComponent.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/scenarios/Target.h"
@@ -24,7 +25,7 @@ struct AttackScene {
     Platform::SceneObject* target = nullptr;
 
     AttackScene() {
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         const Scenarios::Box body{Vec3::Zero(), {0.5F, 0.5F, 0.5F}};
         for (int i = 0; i < kCrowd; ++i) {
             Platform::SceneObject& crowd = Platform::SceneObject::Create("Body");
@@ -39,7 +40,7 @@ struct AttackScene {
                                   VORKEngine::RangedFloat(static_cast<float>(kCrowd) + 1.0F, 0.0F));
         Platform::FrameLoop::RunFrame(kStep);
     }
-    ~AttackScene() { Platform::FrameLoop::Reset(); }
+    ~AttackScene() { Platform::RunState::Reset(); }
 };
 
 // One ray test crossing every body of the row; the hit list is reused after the first call.

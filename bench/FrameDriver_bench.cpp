@@ -5,6 +5,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 
@@ -72,7 +73,7 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
     const int64_t objects = state.range(0);
     const int64_t componentsEach = state.range(1);
     const double components = static_cast<double>(objects * componentsEach);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Populate<Idle>(objects, componentsEach);
     WarmUp(10);
 
@@ -87,7 +88,7 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
     // An inverted rate: CPU time over the updates run, printed as seconds per update.
     state.counters["time_per_component_update"] = benchmark::Counter(
         frames * components, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_FrameWithIdleComponents)
     ->ArgNames({"objects", "components_each"})
@@ -96,7 +97,7 @@ BENCHMARK(BM_FrameWithIdleComponents)
 
 void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     const int64_t routines = state.range(0);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Populate<Waiter>(routines, 1);
     WarmUp(60);
 
@@ -107,7 +108,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()), "allocs_per_frame");
     state.counters["routines"] = static_cast<double>(routines);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000);
 

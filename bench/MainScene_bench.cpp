@@ -3,7 +3,6 @@
 #include "app/MainScene.h"
 #include "app/Setup.h"
 #include "bench/support/AllocationCounter.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
 
 namespace {
@@ -15,7 +14,6 @@ constexpr int kWarmUpFrames = 120;
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
     App::RegisterAllTypes();
     App::StartAudio(false);
-    Platform::FrameLoop::Reset();
     if (App::LoadMainScene(App::Options{}) == nullptr) {
         state.SkipWithError("the main scene did not load");
         return;

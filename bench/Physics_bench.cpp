@@ -14,7 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -59,7 +59,7 @@ struct OurStepScene {
     std::vector<Platform::Rigidbody*> capsules;
 
     OurStepScene() {
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         auto& floor = Platform::SceneObject::Create("Floor").AddComponent<Platform::BoxCollider>();
         floor.GetTransform().Position({0.0F, -0.5F, 0.0F});
         floor.Size({400.0F, 1.0F, 400.0F});
@@ -78,7 +78,7 @@ struct OurStepScene {
             capsules.push_back(&body);
         }
     }
-    ~OurStepScene() { Platform::FrameLoop::Reset(); }
+    ~OurStepScene() { Platform::RunState::Reset(); }
 
     void Step(int step) {
         for (int i = 0; i < kCapsules; ++i) {
@@ -198,7 +198,7 @@ struct RayScene {
     std::vector<Ray> rays;
 
     RayScene() {
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         Platform::Random::Seed(7);
         for (int i = 0; i < kRayColliders; ++i) {
             Platform::SceneObject& object = Platform::SceneObject::Create("Piece");
@@ -223,7 +223,7 @@ struct RayScene {
         // Built before the timing.
         Platform::Physics::Raycast(Vec3::Zero(), Vec3::Up());
     }
-    ~RayScene() { Platform::FrameLoop::Reset(); }
+    ~RayScene() { Platform::RunState::Reset(); }
 };
 
 constexpr float kRayLength = 60.0F;

@@ -3,8 +3,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "framework/core/Pool.h"
 #include "framework/core/PoolObjectHalper.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
+#include "platform/scene/RunState.h"
 #include "tests/support/scenarios/ProjectilePool.h"
 
 namespace {
@@ -15,7 +15,7 @@ using VORKEngine::PoolSystem::PoolObjectHalper;
 // Units and missiles come and go every frame: once a pool holds enough objects, a take and a
 // put must not allocate.
 void PoolTakeAndPut(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     const int objects = static_cast<int>(state.range(0));
     Pool& pool = Tests::Scenarios::BuildProjectilePool({.count = objects});
     // The first frame puts every authored object into the pool.
@@ -35,7 +35,7 @@ void PoolTakeAndPut(benchmark::State& state) {
     }
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()), "allocs_per_pair");
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(PoolTakeAndPut)->Arg(16)->Arg(256);
 

@@ -18,6 +18,7 @@
 #include "platform/render/gl/VirtualDisplay.h"
 #include "platform/render/gl/Window.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -71,7 +72,7 @@ SceneObject& MakeShape(const char* name, PrimitiveShape shape, Platform::Materia
 
 // The full siege: 300 units of two parts, 500 missiles with trails and a castle of 400 pieces.
 void BuildSiege() {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     SceneObject& camera = SceneObject::Create("Camera");
     camera.GetTransform().Position({0, 22, -30});
     camera.GetTransform().EulerAngles({32, 0, 0});
@@ -135,7 +136,7 @@ void RunFrames(Platform::Renderer* renderer, benchmark::State& state,
         state.counters["shadow_instances"] = stats.shadowInstances;
         state.counters["trail_vertices"] = stats.trailVertices;
     }
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 
 // The simulation alone, with nothing gathered or drawn: the base the others add to.

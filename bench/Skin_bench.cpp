@@ -11,10 +11,10 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/content/Content.h"
 #include "platform/content/DataAsset.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 using VORKEngine::Skin;
@@ -93,8 +93,7 @@ void RunFrames(benchmark::State& state, Request request) {
 // Every skin gets one request per frame, its speed fitted to a one-second duration; the
 // trigger fires after the updates and the animator follows it in the next frame.
 void BM_SkinsRequestingAnimations(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
     Platform::AnimatorController& controller = UnitController();
     std::vector<Skin*> skins;
     for (int64_t i = 0; i < kSkins; ++i) {
@@ -103,15 +102,13 @@ void BM_SkinsRequestingAnimations(benchmark::State& state) {
     RunFrames(state, [&](int64_t i, const std::string& name) {
         skins[static_cast<size_t>(i)]->PlayAnimation(name, 1.0F, 0);
     });
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_SkinsRequestingAnimations);
 
 // The baseline: the same animators told the same things directly, with no skin between.
 void BM_AnimatorsToldDirectly(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
     Platform::AnimatorController& controller = UnitController();
     std::vector<Platform::Animator*> animators;
     for (int64_t i = 0; i < kSkins; ++i) {
@@ -133,8 +130,7 @@ void BM_AnimatorsToldDirectly(benchmark::State& state) {
         animator.SetFloat("Salt", Platform::Random::Value());
         animator.SetTrigger(name);
     });
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_AnimatorsToldDirectly);
 

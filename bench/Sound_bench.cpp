@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/DataAsset.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 using VORKEngine::GameSound;
@@ -49,7 +50,7 @@ float Seconds(Cooldown cooldown) {
 void BM_FrameWithSoundRequests(benchmark::State& state) {
     const auto requests = static_cast<int32_t>(state.range(0));
     const auto cooldown = static_cast<Cooldown>(state.range(1));
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Platform::Audio::Initialize(Platform::AudioMode::Null());
     auto& sound = Platform::DataAsset::CreateInstance<GameSound>();
     sound.cooldown = Seconds(cooldown);
@@ -84,7 +85,7 @@ void BM_FrameWithSoundRequests(benchmark::State& state) {
     Platform::Bench::ReportAllocations(state, allocations.Count(), frames, "allocs_per_frame");
     state.counters["requests_per_frame"] = static_cast<double>(requests);
     state.counters["plays_per_frame"] = static_cast<double>(plays) / frames;
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Platform::Audio::Shutdown();
 }
 BENCHMARK(BM_FrameWithSoundRequests)

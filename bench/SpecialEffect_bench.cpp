@@ -11,10 +11,10 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/content/Content.h"
 #include "platform/content/DataAsset.h"
 #include "platform/math/Quat.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/scenarios/AuthoredField.h"
@@ -99,8 +99,7 @@ void RunFrames(benchmark::State& state, Step step) {
 // put back by itself, then taken and shown again: every frame runs their timers, animators and
 // fixed rotations, and some of them are born, die and go round their pool.
 void BM_PooledEffectsThroughTheirLives(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
     Platform::AnimatorController& controller = EffectController();
     Pool& pool = Platform::SceneObject::Create("Effects").AddComponent<Pool>();
     for (int i = 0; i < EFFECTS; ++i) {
@@ -125,16 +124,14 @@ void BM_PooledEffectsThroughTheirLives(benchmark::State& state) {
         Platform::FrameLoop::RunFrame(FRAME_STEP);
     };
     RunFrames(state, step);
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_PooledEffectsThroughTheirLives);
 
 // The baseline: the same animators told the same things on the same schedule by a plain
 // countdown per effect, which switches the object off and on again in place of the pool.
 void BM_SameAnimatorsOnAPlainCountdown(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
     Platform::AnimatorController& controller = EffectController();
     struct Plain {
         Platform::SceneObject* object;
@@ -194,8 +191,7 @@ void BM_SameAnimatorsOnAPlainCountdown(benchmark::State& state) {
         Platform::FrameLoop::RunFrame(FRAME_STEP);
     };
     RunFrames(state, step);
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_SameAnimatorsOnAPlainCountdown);
 

@@ -8,7 +8,7 @@
 #include "framework/behaviour/MoveOrder.h"
 #include "framework/behaviour/OrderMachine.h"
 #include "framework/behaviour/StateMachine.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct Counter {
 // usual shape of a unit's state change. Names past the small-string size show that the
 // machine's texts reuse their storage.
 void BM_SetNextState(benchmark::State& state, std::string_view first, std::string_view second) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     auto& machine = Platform::SceneObject::Create("Unit").AddComponent<StateMachine>();
     Counter counter;
     const StateCallback callback = StateCallback::Bind<&Counter::Call>(&counter);
@@ -48,7 +48,7 @@ void BM_SetNextState(benchmark::State& state, std::string_view first, std::strin
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter.calls);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK_CAPTURE(BM_SetNextState, short_names, "Idle", "Move");
 BENCHMARK_CAPTURE(BM_SetNextState, long_names, "Base.MoveToAttackPosition",
@@ -56,7 +56,7 @@ BENCHMARK_CAPTURE(BM_SetNextState, long_names, "Base.MoveToAttackPosition",
 
 // The per-frame work of a machine: running the current state's update callbacks.
 void BM_UpdateLayer(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     auto& machine = Platform::SceneObject::Create("Unit").AddComponent<StateMachine>();
     Counter counter;
     machine.AddStateListeners("Move", {}, StateCallback::Bind<&Counter::Call>(&counter));
@@ -71,7 +71,7 @@ void BM_UpdateLayer(benchmark::State& state) {
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter.calls);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_UpdateLayer);
 
@@ -80,7 +80,7 @@ enum class Send { Queue, Stack };
 // A busy machine takes one waiting order and completes the current one, which announces the
 // waiting one to its listener. The orders exist beforehand, as a manager's would.
 void BM_SendAndComplete(benchmark::State& state, Send send) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     auto& machine = Platform::SceneObject::Create("Unit").AddComponent<OrderMachine>();
     Counter counter;
     machine.OnOrderReceived.AddListener(
@@ -106,14 +106,14 @@ void BM_SendAndComplete(benchmark::State& state, Send send) {
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter.calls);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK_CAPTURE(BM_SendAndComplete, queue, Send::Queue);
 BENCHMARK_CAPTURE(BM_SendAndComplete, stack, Send::Stack);
 
 // As a manager gives orders: a new order each time, queued and then completed.
 void BM_NewOrderAndComplete(benchmark::State& state) {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     auto& machine = Platform::SceneObject::Create("Unit").AddComponent<OrderMachine>();
     Counter counter;
     machine.OnOrderReceived.AddListener(
@@ -130,7 +130,7 @@ void BM_NewOrderAndComplete(benchmark::State& state) {
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter.calls);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_NewOrderAndComplete);
 

@@ -8,6 +8,7 @@
 #include "framework/core/Timer.h"
 #include "framework/core/VORKEngineLoop.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 
 using VORKEngine::Utils::Timer;
 
@@ -36,7 +37,7 @@ void ReportFrames(benchmark::State& state, const Platform::Bench::AllocationScop
 void BM_FrameWithTimers(benchmark::State& state) {
     const auto timerState = static_cast<TimerState>(state.range(0));
     const int64_t count = timerState == TimerState::None ? 0 : state.range(1);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     VORKEngine::VORKEngineLoop::Instance();
     std::vector<std::unique_ptr<Timer>> timers;
     for (int64_t i = 0; i < count; ++i) {
@@ -61,7 +62,7 @@ void BM_FrameWithTimers(benchmark::State& state) {
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     timers.clear();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_FrameWithTimers)
     ->ArgNames({"state", "timers"})
@@ -81,7 +82,7 @@ struct Restarter {
 
 void BM_FrameWithRestartingTimers(benchmark::State& state) {
     const int64_t count = state.range(0);
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Restarter restarter;
     std::vector<std::unique_ptr<Timer>> timers;
     for (int64_t i = 0; i < count; ++i) {
@@ -98,7 +99,7 @@ void BM_FrameWithRestartingTimers(benchmark::State& state) {
     }
     ReportFrames(state, allocations, count);
     timers.clear();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
 }
 BENCHMARK(BM_FrameWithRestartingTimers)->Arg(100)->Arg(10000);
 

@@ -9,9 +9,9 @@
 #include "framework/economy/UpgradeSession.h"
 #include "framework/units/ModifiedFloatStat.h"
 #include "framework/units/StatsComponent.h"
-#include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct UpgradeScene {
     std::shared_ptr<VORKEngine::UpgradeSession> session;
 
     UpgradeScene() {
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         previousSink = Platform::Log::SetSink(&droppedLog);
         auto& gold = Platform::DataAsset::CreateInstance<VORKEngine::CurrencyType>();
         strength = &Platform::DataAsset::CreateInstance<VORKEngine::Upgrade>();
@@ -56,8 +56,7 @@ struct UpgradeScene {
     }
     ~UpgradeScene() {
         session.reset();
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
+        Platform::RunState::Reset();
         Platform::Log::SetSink(previousSink);
     }
 };

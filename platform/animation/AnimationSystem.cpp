@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/scene/RunState.h"
 
 namespace Platform {
 
 AnimationSystem& AnimationSystem::Instance() {
-    static AnimationSystem system;
-    return system;
+    return RunState::Part<AnimationSystem>();
 }
 
 void AnimationSystem::Add(Animator& animator) {

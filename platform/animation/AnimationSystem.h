@@ -11,9 +11,11 @@ class Animator;
 
 // Advances every enabled animator in the frame's animation phase, in the order they were
 // enabled. Its frame hook is registered while some animator is enabled: the platform's reset
-// destroys (and so disables) every animator before it drops the hooks.
+// destroys (and so disables) every animator before it drops the hooks, and this system with
+// them.
 class AnimationSystem final : public FrameHook {
 public:
+    // The run's system.
     static AnimationSystem& Instance();
 
     void Add(Animator& animator);
@@ -22,6 +24,7 @@ public:
     void Run(float deltaTime) override;
 
 private:
+    friend class RunState;
     AnimationSystem() = default;
     void Unregister();
 

@@ -6,9 +6,23 @@
 #include <cstdlib>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 
 namespace Platform {
+
+struct AudioEngine::RunSound {
+    Listener listener;
+
+    RunSound() = default;
+    RunSound(const RunSound&) = delete;
+    RunSound& operator=(const RunSound&) = delete;
+    ~RunSound() { Instance().EndRun(); }
+};
+
+AudioEngine::Listener& AudioEngine::RunListener() {
+    return RunState::Part<RunSound>().listener;
+}
 
 AudioEngine& AudioEngine::Instance() {
     static AudioEngine* const engine = new AudioEngine();
@@ -28,7 +42,7 @@ void AudioEngine::Open(const AudioMode& mode) {
     output_.Open(mode);
     generation_ = nextGeneration_++;
     voices_.Create();
-    ApplyListener();
+    ApplyListener(RunListener());
     Hook();
     if (!exitHandlerSet_) {
         // A recording left open at exit would keep a header that claims no samples.
@@ -80,28 +94,51 @@ void AudioEngine::ReleaseBuffer(AudioClip& clip) {
     clip.bufferGeneration_ = 0;
 }
 
+Vec3 AudioEngine::ListenerPosition() const {
+    return RunListener().position;
+}
+
 void AudioEngine::ListenerPosition(Vec3 position) {
-    listenerPosition_ = position;
-    ApplyListener();
+    Listener& listener = RunListener();
+    listener.position = position;
+    ApplyListener(listener);
+}
+
+float AudioEngine::ListenerVolume() const {
+    return RunListener().volume;
 }
 
 void AudioEngine::ListenerVolume(float volume) {
-    listenerVolume_ = std::max(volume, 0.0F);
-    ApplyListener();
+    Listener& listener = RunListener();
+    listener.volume = std::max(volume, 0.0F);
+    ApplyListener(listener);
 }
 
-void AudioEngine::ApplyListener() const {
+void AudioEngine::ApplyListener(const Listener& listener) const {
     if (!output_.IsOpen()) {
         return;
     }
-    alListener3f(AL_POSITION, listenerPosition_.x, listenerPosition_.y, listenerPosition_.z);
-    alListenerf(AL_GAIN, listenerVolume_);
+    alListener3f(AL_POSITION, listener.position.x, listener.position.y, listener.position.z);
+    alListenerf(AL_GAIN, listener.volume);
 }
 
 void AudioEngine::SourceCreated() {
+    RunState::Part<RunSound>();
     if (output_.IsOpen()) {
         Hook();
     }
+}
+
+void AudioEngine::EndRun() {
+    if (!output_.IsOpen()) {
+        return;
+    }
+    voices_.StopAll();
+    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    buffers_.clear();
+    // A clip that outlives the run uploads afresh rather than naming a deleted buffer.
+    generation_ = nextGeneration_++;
+    ApplyListener(Listener{});
 }
 
 void AudioEngine::Hook() {

@@ -13,9 +13,12 @@ namespace Platform {
 
 class AudioClip;
 
-// The run's audio: the output, the voices playing on it, the clips' copies on it, the listener,
-// and the frame hook that mixes loopback outputs and recycles finished voices. Everything an
-// output made is dropped when it closes; clips upload again on the next output.
+// The process's audio: the output, the voices playing on it, the clips' copies on it, and the
+// frame hook that mixes loopback outputs and recycles finished voices. Everything an output made
+// is dropped when it closes; clips upload again on the next output. The output outlives the
+// platform's reset (opening a device is slow, and a recording may span runs), but what a run
+// left on it does not: the listener is run state, and at the reset whatever still plays stops
+// and the clips' copies go.
 class AudioEngine final : public FrameHook {
 public:
     // Never destroyed, so clips destroyed at exit can still ask it.
@@ -33,9 +36,9 @@ public:
     // Stops whatever plays the clip and deletes its buffer.
     void ReleaseBuffer(AudioClip& clip);
 
-    Vec3 ListenerPosition() const { return listenerPosition_; }
+    Vec3 ListenerPosition() const;
     void ListenerPosition(Vec3 position);
-    float ListenerVolume() const { return listenerVolume_; }
+    float ListenerVolume() const;
     void ListenerVolume(float volume);
 
     // The hook runs while an output is open, so a recording covers every frame, sounds or
@@ -45,9 +48,20 @@ public:
     void Run(float deltaTime) override;
 
 private:
+    struct Listener {
+        Vec3 position{};
+        float volume = 1;
+    };
+    // The run's part, made by the first source or listener call: nothing plays without a source,
+    // and every source announces itself.
+    struct RunSound;
+
     AudioEngine() = default;
-    void ApplyListener() const;
+    static Listener& RunListener();
+    void ApplyListener(const Listener& listener) const;
     void Hook();
+    // What the platform's reset does once every source is gone.
+    void EndRun();
 
     AudioOutput output_;
     VoicePool voices_;
@@ -55,8 +69,6 @@ private:
     // Tells a clip's buffer from an earlier output's; 0 is no output.
     uint32_t generation_ = 0;
     uint32_t nextGeneration_ = 1;
-    Vec3 listenerPosition_{};
-    float listenerVolume_ = 1;
     bool exitHandlerSet_ = false;
 };
 

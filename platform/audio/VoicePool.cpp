@@ -86,6 +86,12 @@ void VoicePool::Release(uint32_t buffer) {
     }
 }
 
+void VoicePool::StopAll() {
+    for (Voice& voice : voices_) {
+        Free(voice);
+    }
+}
+
 void VoicePool::Recycle() {
     for (Voice& voice : voices_) {
         if (voice.busy && (HasStopped(voice) || !voice.owner)) {

@@ -34,6 +34,8 @@ public:
     void Apply(const AudioSource& source);
     // Stops whatever plays the buffer, so it can be deleted.
     void Release(uint32_t buffer);
+    // Stops every voice, whichever source it plays for.
+    void StopAll();
     // Frees the voices that finished or whose source is gone.
     void Recycle();
 

@@ -50,7 +50,9 @@ public:
     // "a -> b -> " for the templates being loaded, outermost first.
     static std::string TemplatesLoading();
 
-    // Forgets every loaded template and asset (assets are destroyed).
+    // Forgets every loaded template and asset (assets are destroyed) and keeps the root, for a
+    // run that wants its content read afresh. The platform's reset (RunState::Reset) does this
+    // and goes back to the default root.
     static void Reset();
 };
 

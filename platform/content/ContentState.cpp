@@ -1,5 +1,6 @@
 #include "platform/content/ContentState.h"
 
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -18,8 +19,7 @@ Scene& InertScene(const char* name) {
 }  // namespace
 
 ContentState& ContentState::Get() {
-    static ContentState state;
-    return state;
+    return RunState::Part<ContentState>();
 }
 
 Scene& ContentState::TemplateScene() {

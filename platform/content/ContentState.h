@@ -14,7 +14,8 @@ class Scene;
 class SceneObject;
 
 // What the content layer keeps between loads: the root folder, loaded templates and assets,
-// and the inert scenes that hold templates and clones under construction.
+// and the inert scenes that hold templates and clones under construction. A part of the run:
+// the platform's reset drops it all, the root included.
 struct ContentState {
     std::string root = "content";
     std::unordered_map<std::string, Ref<SceneObject>> templates;

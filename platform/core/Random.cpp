@@ -19,7 +19,7 @@ uint32_t Next() {
 }
 
 struct Seeder {
-    Seeder() { Random::Seed(0); }
+    Seeder() { Random::Seed(Random::kStartSeed); }
 } seeder;
 
 }  // namespace

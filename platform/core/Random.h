@@ -8,6 +8,9 @@ namespace Platform {
 // stream, so the same seed replays the same sequence on every build and machine.
 class Random {
 public:
+    // The seed a process starts with, and a run after the platform's reset.
+    static constexpr uint64_t kStartSeed = 0;
+
     static void Seed(uint64_t seed);
     static uint64_t CurrentSeed();
 

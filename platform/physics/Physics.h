@@ -11,8 +11,8 @@ namespace Platform {
 
 // Queries and settings of the 3D physics world. Layers are the objects' layers, 0 to 31; a
 // layer mask has bit n set for layer n. The settings belong to the run: they outlive the world
-// (built when the first collider or body needs it, dropped when the last one leaves) and the
-// frame loop's reset.
+// (built when the first collider or body needs it, dropped when the last one leaves) and go
+// back to their defaults at the platform's reset.
 class Physics {
 public:
     static constexpr int32_t kAllLayers = -1;

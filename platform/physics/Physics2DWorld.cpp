@@ -9,14 +9,14 @@
 #include "platform/physics/PhysicsStepHook.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SortedPairDiff.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
 namespace {
 
 std::unique_ptr<Physics2DWorld>& Slot() {
-    static std::unique_ptr<Physics2DWorld> world;
-    return world;
+    return RunState::Part<std::unique_ptr<Physics2DWorld>>();
 }
 
 SceneObject* BodyObject(const Collider2D& collider) {

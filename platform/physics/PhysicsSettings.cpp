@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -14,11 +15,10 @@ struct Settings {
     std::array<uint32_t, SceneObject::kLayerCount> ignored{};
 };
 
-// Constant-initialised: the collision filter reads it for every candidate pair.
-constinit Settings settings;
-
+// A part of the run, so the platform's reset brings back these defaults. The collision filter
+// reads it for every candidate pair; a part's slot is a load and a test.
 Settings& S() {
-    return settings;
+    return RunState::Part<Settings>();
 }
 
 uint32_t Bit(int32_t layer) {

@@ -3,6 +3,7 @@
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 
 namespace Platform {
 namespace {
@@ -28,8 +29,7 @@ private:
 };
 
 PhysicsStep& Hook() {
-    static PhysicsStep hook;
-    return hook;
+    return RunState::Part<PhysicsStep>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsStepHook.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -17,8 +18,7 @@ namespace Platform {
 namespace {
 
 std::unique_ptr<PhysicsWorld>& Slot() {
-    static std::unique_ptr<PhysicsWorld> world;
-    return world;
+    return RunState::Part<std::unique_ptr<PhysicsWorld>>();
 }
 
 template <class Record>

@@ -1,11 +1,12 @@
 #include "platform/render/Camera.h"
 
+#include "platform/scene/RunState.h"
+
 namespace Platform {
 namespace {
 
 EnabledList<Camera>& Registry() {
-    static EnabledList<Camera> list;
-    return list;
+    return RunState::Part<EnabledList<Camera>>();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "platform/render/Light.h"
 
+#include "platform/scene/RunState.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
 namespace {
 
 EnabledList<Light>& Registry() {
-    static EnabledList<Light> list;
-    return list;
+    return RunState::Part<EnabledList<Light>>();
 }
 
 }  // namespace

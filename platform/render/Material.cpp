@@ -1,10 +1,19 @@
 #include "platform/render/Material.h"
 
+#include "platform/scene/RunState.h"
+
 namespace Platform {
+namespace {
+
+struct DefaultMaterial {
+    Ref<Material> shared;
+};
+
+}  // namespace
 
 Material& Material::Default() {
     // Held by handle: resetting the content destroys it, and it is made again.
-    static Ref<Material> shared;
+    Ref<Material>& shared = RunState::Part<DefaultMaterial>().shared;
     if (Material* material = shared.Get()) {
         return *material;
     }

@@ -3,16 +3,23 @@
 #include <array>
 
 #include "platform/core/Ref.h"
+#include "platform/scene/RunState.h"
 
 namespace Platform {
+namespace {
+
+struct SharedPrimitives {
+    std::array<Ref<Mesh>, static_cast<size_t>(PrimitiveShape::Plane) + 1> meshes;
+};
+
+}  // namespace
 
 Mesh* Mesh::Primitive(PrimitiveShape shape) {
     if (shape == PrimitiveShape::None) {
         return nullptr;
     }
     // Held by handle: resetting the content destroys the shared meshes, and they are rebuilt.
-    static std::array<Ref<Mesh>, static_cast<size_t>(PrimitiveShape::Plane) + 1> shared;
-    Ref<Mesh>& slot = shared.at(static_cast<size_t>(shape));
+    Ref<Mesh>& slot = RunState::Part<SharedPrimitives>().meshes.at(static_cast<size_t>(shape));
     if (Mesh* mesh = slot.Get()) {
         return mesh;
     }

@@ -1,14 +1,14 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/Errors.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
 namespace {
 
 EnabledList<MeshRenderer>& Registry() {
-    static EnabledList<MeshRenderer> list;
-    return list;
+    return RunState::Part<EnabledList<MeshRenderer>>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/math/Quat.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
@@ -17,8 +18,7 @@ constexpr float kGravity = 9.81F;
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0F;
 
 EnabledList<ParticleSystem>& Registry() {
-    static EnabledList<ParticleSystem> list;
-    return list;
+    return RunState::Part<EnabledList<ParticleSystem>>();
 }
 
 // Uniform over the cap of the unit sphere within `angle` radians of up.

@@ -22,7 +22,7 @@ struct RenderStats {
 };
 
 // Draws what the main camera sees at the render point of every frame: the 3D scene through its
-// backend, then the overlays in the order they were added. The frame loop's reset drops its
+// backend, then the overlays in the order they were added. The platform's reset drops its
 // hook; EnsureAttached, called before each frame, puts it back (and keeps the renderer the last
 // render hook, after whatever else moves things at that point).
 class Renderer final : public FrameHook {

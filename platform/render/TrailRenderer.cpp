@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
@@ -9,8 +10,7 @@ namespace Platform {
 namespace {
 
 EnabledList<TrailRenderer>& Registry() {
-    static EnabledList<TrailRenderer> list;
-    return list;
+    return RunState::Part<EnabledList<TrailRenderer>>();
 }
 
 }  // namespace

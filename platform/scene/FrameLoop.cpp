@@ -6,6 +6,7 @@
 
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TimeState.h"
 
@@ -18,8 +19,7 @@ struct Loop {
 };
 
 Loop& L() {
-    static Loop loop;
-    return loop;
+    return RunState::Part<Loop>();
 }
 
 void RunHooks(FrameHookPoint point, float deltaTime) {
@@ -88,15 +88,6 @@ void FrameLoop::AddHook(FrameHookPoint point, FrameHook& hook) {
 void FrameLoop::RemoveHook(FrameHookPoint point, FrameHook& hook) {
     auto& hooks = L().hooks[static_cast<size_t>(point)];
     std::erase(hooks, &hook);
-}
-
-void FrameLoop::Reset() {
-    SceneManager::Reset();
-    Time::Reset();
-    for (auto& hooks : L().hooks) {
-        hooks.clear();
-    }
-    L().physicsStepsLastFrame = 0;
 }
 
 }  // namespace Platform

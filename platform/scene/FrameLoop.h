@@ -29,11 +29,9 @@ public:
     // Physics steps the frame just run took.
     static int PhysicsStepsLastFrame();
 
+    // Hooks are run state: the platform's reset (RunState::Reset) drops every one of them.
     static void AddHook(FrameHookPoint point, FrameHook& hook);
     static void RemoveHook(FrameHookPoint point, FrameHook& hook);
-
-    // Back to a fresh run: scenes, routines, time and hooks.
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
@@ -31,8 +32,7 @@ struct State {
 };
 
 State& St() {
-    static State state;
-    return state;
+    return RunState::Part<State>();
 }
 
 using Hook = void (SceneComponent::*)();

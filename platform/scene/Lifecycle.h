@@ -45,6 +45,7 @@ public:
     static void RunLateUpdates();
 
     static size_t LiveObjectCount();
+    // Every object of every scene at once, with its hooks; the platform's reset begins here.
     static void DestroyAll();
 
 private:

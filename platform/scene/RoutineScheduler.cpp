@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TimeState.h"
@@ -16,7 +17,7 @@ enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Seconds };
 struct Record {
     Routine::Handle coroutine;
     SceneComponent* owner = nullptr;
-    uint32_t generation = 1;
+    uint32_t generation = 0;
     uint32_t nextFree = 0;
     WaitKind wait = WaitKind::None;
     int32_t waitFrame = 0;
@@ -41,9 +42,12 @@ struct Scheduler {
 };
 
 Scheduler& S() {
-    static Scheduler scheduler;
-    return scheduler;
+    return RunState::Part<Scheduler>();
 }
+
+// Counted for the whole process, not per run: the scheduler goes with the platform's reset, and
+// a handle kept from an earlier run must not name a routine of this one.
+constinit uint32_t lastGeneration = 0;
 
 bool Valid(const Entry& e) {
     const Scheduler& s = S();
@@ -69,9 +73,7 @@ void RoutineScheduler::Free(uint32_t index) {
     if (r.owner != nullptr) {
         --r.owner->runningRoutines_;
     }
-    const uint32_t generation = r.generation + 1;
     r = Record{};
-    r.generation = generation;
     r.nextFree = s.firstFree;
     s.firstFree = index;
     --s.live;
@@ -127,6 +129,7 @@ RoutineHandle RoutineScheduler::Start(SceneComponent& owner, Routine routine) {
     Record& r = s.records[index];
     r.coroutine = coroutine;
     r.owner = &owner;
+    r.generation = ++lastGeneration;
     r.nextFree = 0;
     ++owner.runningRoutines_;
     ++s.live;

@@ -29,6 +29,7 @@ public:
     static void RunEndOfFrameWaits();
 
     static size_t RunningCount();
+    // Stops every routine without a word to its owner; the platform's reset does so first.
     static void Reset();
 
 private:

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Lifecycle.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/RunState.h"
 
 namespace Platform {
 namespace {
@@ -18,8 +18,7 @@ struct Scenes {
 };
 
 Scenes& Sc() {
-    static Scenes scenes;
-    return scenes;
+    return RunState::Part<Scenes>();
 }
 
 void Forget(Scene& scene) {
@@ -145,15 +144,6 @@ void SceneManager::MarkToSurviveLoads(SceneObject& root) {
 
 SceneComponent* SceneManager::FindFirstComponent(const TypeInfo& type) {
     return FindFirst([&](const SceneComponent& c) { return c.GetType().Is(type); });
-}
-
-void SceneManager::Reset() {
-    RoutineScheduler::Reset();
-    Lifecycle::DestroyAll();
-    Scenes& s = Sc();
-    s.all.clear();
-    s.active = nullptr;
-    s.persistent = nullptr;
 }
 
 }  // namespace Platform

@@ -43,9 +43,6 @@ public:
     // Forgets unloaded scenes whose objects are all gone; the frame loop calls it.
     static void CollectUnloaded();
 
-    // Destroys everything at once and returns to a fresh start: one empty active scene.
-    static void Reset();
-
 private:
     template <class Match>
     static SceneComponent* FindFirst(const Match& match);

@@ -4,11 +4,6 @@
 
 namespace Platform {
 
-TimeState& TimeState::Get() {
-    static TimeState state;
-    return state;
-}
-
 float Time::DeltaTime() {
     const TimeState& s = TimeState::Get();
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
@@ -59,10 +54,6 @@ void Time::MaximumDeltaTime(float seconds) {
 }
 bool Time::InFixedStep() {
     return TimeState::Get().inFixedStep;
-}
-
-void Time::Reset() {
-    TimeState::Get() = TimeState{};
 }
 
 }  // namespace Platform

@@ -32,10 +32,6 @@ public:
     static constexpr float kDefaultFixedDeltaTime = 0.02F;
     static constexpr float kDefaultMaximumDeltaTime = 1.0F / 3.0F;
     static constexpr int32_t kPlatformDefaultFrameRate = -1;
-
-private:
-    friend class FrameLoop;
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-// The mutable clock behind Time; only the frame loop writes it.
+// The mutable clock behind Time; only the frame loop writes it. The run state keeps it and puts
+// it back to frame zero last in its reset.
 struct TimeState {
     float deltaTime = 0.0F;
     float unscaledDeltaTime = 0.0F;

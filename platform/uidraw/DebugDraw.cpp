@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 
 namespace Platform {
@@ -26,10 +27,8 @@ struct Queue {
 
     Rgba tint = Rgba::White();
 
-    static Queue& Get() {
-        static Queue queue;
-        return queue;
-    }
+    // A part of the run: frame numbers and the tint start again after the platform's reset.
+    static Queue& Get() { return RunState::Part<Queue>(); }
 
     void Clear() {
         items.clear();

@@ -12,7 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "tests/app/AuthoredContentWorld.h"
+#include "tests/app/AuthoredContentTest.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using VORKEngine::PoolSystem::Pool;
 constexpr int PAST_DECAY = 55;
 
 // The authored effects, shown the way the game shows them.
-class EffectTemplatesTest : public Tests::AuthoredContentWorld {
+class EffectTemplatesTest : public AppTests::AuthoredContentTest {
 protected:
     static SpecialEffect& Place(const std::string& path) {
         SceneObject& copy = Platform::Instantiate(Platform::Content::LoadTemplate(path));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Setup.h"
 #include "framework/presentation/RamSkin.h"
 #include "framework/presentation/Skin.h"
 #include "framework/presentation/SkinController.h"
@@ -12,7 +13,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "tests/app/AuthoredContentWorld.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -26,8 +27,14 @@ struct Heard {
 };
 
 // The authored skins, worn by a unit the way the game wears them.
-class SkinTemplatesTest : public Tests::AuthoredContentWorld {
+class SkinTemplatesTest : public Tests::WorldTest {
 protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        App::RegisterAllTypes();
+        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
+    }
+
     SkinController& Wear(const std::string& path) {
         SceneObject& unit = SceneObject::Create("Unit");
         auto& controller = unit.AddComponent<SkinController>();

@@ -17,8 +17,8 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/HeadlessDriver.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -46,8 +46,7 @@ const std::filesystem::path& FuzzRoot() {
 }
 
 void Fresh() {
-    Platform::FrameLoop::Reset();
-    Platform::Content::Reset();
+    Platform::RunState::Reset();
     Platform::Content::SetRoot(FuzzRoot().string());
 }
 

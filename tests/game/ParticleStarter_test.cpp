@@ -26,11 +26,6 @@ protected:
         WorldTest::SetUp();
         Platform::RegisterRenderTypes();
         RegisterGameTypes();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     // An object with three idle particle systems a, b and c, and a starter with these groups

@@ -1,18 +1,21 @@
 #include "tests/support/World.h"
 
 #include "platform/core/Random.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 
 namespace Tests {
 
-void WorldTest::SetUp() {
-    Platform::FrameLoop::Reset();
+WorldTest::WorldTest() {
+    Platform::RunState::Reset();
     Platform::Random::Seed(12345);
+}
+
+void WorldTest::SetUp() {
     log.Clear();
 }
 
 void WorldTest::TearDown() {
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     EXPECT_TRUE(log.Warnings().empty()) << "unexpected warning: " << log.Warnings().front();
 }
 

@@ -24,12 +24,7 @@ class RegisterAnalyticsTypesTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         VORKEngine::RegisterAnalyticsTypes();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 };
 

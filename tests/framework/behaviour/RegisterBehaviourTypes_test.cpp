@@ -14,17 +14,7 @@
 
 namespace {
 
-class RegisterBehaviourTypesTest : public Tests::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-};
+using RegisterBehaviourTypesTest = Tests::WorldTest;
 
 TEST_F(RegisterBehaviourTypesTest, ContentNamesTheComponentsAndSetsTheirAuthoredValues) {
     VORKEngine::RegisterBehaviourTypes();

@@ -119,12 +119,7 @@ class DynamicListContent : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::TypeRegistry::Instance().RegisterTypes<Slots>();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 };
 

@@ -73,7 +73,6 @@ using QuasiRandomAuthoringTest = Tests::WorldTest;
 
 TEST_F(QuasiRandomAuthoringTest, SequencesAreAuthoredWithTheirSeedAndPosition) {
     Platform::TypeRegistry::Instance().RegisterTypes<Scatter>();
-    Platform::Content::Reset();
     const Platform::Scene& scene = Platform::Content::LoadSceneFromText(
         R"({"objects": [{"name": "Sky", "components": [{"type": "QuasiRandomTests.Scatter",
             "fields": {"line": {"seed": 0.5, "iteration": 2},
@@ -83,7 +82,6 @@ TEST_F(QuasiRandomAuthoringTest, SequencesAreAuthoredWithTheirSeedAndPosition) {
     ASSERT_NE(scatter, nullptr);
     EXPECT_NEAR(scatter->line.Random(), 0.354102F, 5e-7);
     EXPECT_NEAR(scatter->square.Random2D().x, 0.509755F, 5e-7);
-    Platform::Content::Reset();
 }
 
 }  // namespace

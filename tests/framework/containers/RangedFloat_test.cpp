@@ -73,7 +73,6 @@ TEST_F(RangedFloatTest, RandomValuesStayInsideTheSpan) {
 
 TEST_F(RangedFloatTest, ASpanIsAuthoredAsMinimumAndLength) {
     Platform::TypeRegistry::Instance().RegisterTypes<Reach>();
-    Platform::Content::Reset();
     const Platform::Scene& scene = Platform::Content::LoadSceneFromText(
         R"({"objects": [{"name": "Archer", "components": [
             {"type": "RangedFloatTests.Reach", "fields": {"range": {"min": 4, "length": 6}}}]}]})",
@@ -83,7 +82,6 @@ TEST_F(RangedFloatTest, ASpanIsAuthoredAsMinimumAndLength) {
     EXPECT_EQ(reach->range.min, 4);
     EXPECT_EQ(reach->range.length, 6);
     EXPECT_EQ(reach->range.max(), 10);
-    Platform::Content::Reset();
 }
 
 }  // namespace

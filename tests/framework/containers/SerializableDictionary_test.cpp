@@ -341,12 +341,7 @@ class DictionaryContent : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::TypeRegistry::Instance().RegisterTypes<Tables>();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 };
 

@@ -35,14 +35,10 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "resources");
-        previousRoot_ = Platform::Content::Root();
         Platform::Content::SetRoot(folder_.string());
-        Platform::Content::Reset();
     }
 
     void TearDown() override {
-        Platform::Content::Reset();
-        Platform::Content::SetRoot(previousRoot_);
         std::filesystem::remove_all(folder_);
         WorldTest::TearDown();
     }
@@ -53,7 +49,6 @@ protected:
 
 private:
     std::filesystem::path folder_;
-    std::string previousRoot_;
 };
 
 TEST_F(DataSingletonTest, WithoutAResourceAnEmptyInstanceIsMadeOnce) {

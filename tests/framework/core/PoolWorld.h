@@ -96,7 +96,6 @@ protected:
         ContentWorld::SetUp();
         Platform::TypeRegistry::Instance()
             .RegisterTypes<Pool, PoolObjectHalper, LifeCycleEvents, Probe>();
-        Platform::Content::Reset();
         WriteTemplate("Unit", R"({"poolName": "Units"})");
         Heard().Clear();
         LifeCycleListener::Each([](auto& event, auto handler) {
@@ -108,7 +107,6 @@ protected:
         LifeCycleListener::Each([](auto& event, auto handler) {
             event.Remove(LifeCycleEvents::LifeCycleEvent::Handler(handler));
         });
-        Platform::Content::Reset();
         ContentWorld::TearDown();
     }
 

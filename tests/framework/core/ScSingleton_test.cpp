@@ -4,7 +4,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/scene/Destroy.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/World.h"
@@ -46,11 +46,6 @@ size_t ObjectsIn(const Platform::Scene& scene) {
 
 class ScSingletonTest : public Tests::WorldTest {
 protected:
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     static void LoadEmptyScene() {
         Platform::Content::LoadSceneFromText(R"({"objects": []})", "Empty");
     }
@@ -121,7 +116,7 @@ TEST_F(ScSingletonTest, TheCreationHookAskingForItsOwnInstanceGetsTheNewComponen
 TEST_F(ScSingletonTest, APlatformResetLeavesNoInstanceBehind) {
     Manager& before = Manager::Instance();
     before.GetSceneObject().Name("Before reset");
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Manager& after = Manager::Instance();
     EXPECT_EQ(after.GetSceneObject().Name(), "Tests.Singletons.Manager (ScSingleton)");
 }

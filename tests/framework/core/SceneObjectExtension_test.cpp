@@ -25,15 +25,9 @@ class SceneObjectExtensionTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::TypeRegistry::Instance()
             .RegisterTypes<TagComponent, VORKEngine::FractionSystem::FractionComponent>();
     }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     // The fraction and tags are authored values only.
     static SceneObject& LoadUnit() {
         Platform::Content::LoadSceneFromText(R"({"objects": [{"name": "Unit", "components": [

@@ -76,12 +76,7 @@ class SerializableTypeContent : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::TypeRegistry::Instance().RegisterTypes<TypeHolder>();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     static const SerializableType& LoadKind(const std::string& name) {

@@ -24,11 +24,6 @@ namespace {
 
 class StopwatchTest : public Tests::WorldTest {
 protected:
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     // Binary-exact frames, so sums of steps are exact.
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

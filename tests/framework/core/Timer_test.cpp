@@ -11,6 +11,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Instantiate.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -81,11 +82,6 @@ protected:
         }
     }
     static size_t Subscriptions() { return VORKEngineLoop::Instance().OnPreUpdate.Count(); }
-
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
 
     Trace trace;
 };
@@ -383,7 +379,7 @@ TEST_F(TimerTest, ATimerDestroyedWhileRunningLeavesTheLoop) {
 TEST_F(TimerTest, AfterAPlatformResetAStartDrivesItFromTheNewLoop) {
     Timer timer(1.0F);
     timer.Start();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     timer.Start();
     EXPECT_EQ(Subscriptions(), 1U);
     Step();

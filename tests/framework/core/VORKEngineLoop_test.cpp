@@ -69,11 +69,6 @@ void LateCreator::Describe(Platform::TypeBuilder<LateCreator>& t) {
 
 class VORKEngineLoopTest : public Tests::WorldTest {
 protected:
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-
     std::vector<std::string> trace;
 };
 

@@ -280,12 +280,7 @@ class VORKObjectContent : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::TypeRegistry::Instance().RegisterTypes<VORKObject, Speedy>();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "framework/diagnostics/RegisterDiagnosticsTypes.h"
 #include "platform/content/Content.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -31,7 +32,6 @@ class MyDebugTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         sentLines.clear();
         MyDebug::ConsoleMessage.Add(
             Platform::Delegate<void(const std::string&)>::Bind<&RecordLine>());
@@ -39,7 +39,6 @@ protected:
     void TearDown() override {
         MyDebug::ConsoleMessage.Remove(
             Platform::Delegate<void(const std::string&)>::Bind<&RecordLine>());
-        Platform::Content::Reset();
         WorldTest::TearDown();
     }
 
@@ -74,7 +73,7 @@ TEST_F(MyDebugTest, ShowsTheMeanRateOfTheLast32FramesInRealTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Platform::FrameLoop::Reset();
+        Platform::RunState::Reset();
         Platform::Time::TimeScale(c.timeScale);
         const MyDebug& overlay = CreateOverlay();
         for (float rate : c.rates) {

@@ -9,7 +9,7 @@
 
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
-#include "platform/content/Content.h"
+#include "platform/content/DataAsset.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -35,13 +35,8 @@ class CurrencyCounterUITest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         gold = &Platform::DataAsset::CreateInstance<CurrencyType>();
         session = gold->GetSession();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     // Authored while inactive, so the counter is created with its settings in place.

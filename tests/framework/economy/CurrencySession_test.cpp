@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/economy/CurrencyType.h"
-#include "platform/content/Content.h"
+#include "platform/content/DataAsset.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -32,15 +32,10 @@ class CurrencySessionTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         gold = &Platform::DataAsset::CreateInstance<CurrencyType>();
         session = std::make_unique<CurrencySession>(*gold);
         session->OnChanged.Add<&ChangeLog::First>(&log);
         session->OnChanged.Add<&ChangeLog::Second>(&log);
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     CurrencyType* gold = nullptr;

@@ -7,7 +7,7 @@
 
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
-#include "platform/content/Content.h"
+#include "platform/content/DataAsset.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -25,13 +25,8 @@ class CurrencySystemTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         gold = &Platform::DataAsset::CreateInstance<CurrencyType>();
         gems = &Platform::DataAsset::CreateInstance<CurrencyType>();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     static std::vector<CurrencySession*> Sessions() {

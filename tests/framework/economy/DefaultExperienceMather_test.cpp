@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/content/Content.h"
+#include "platform/content/DataAsset.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/World.h"
 
@@ -10,13 +10,7 @@ namespace {
 
 using VORKEngine::DefaultExperienceMather;
 
-class DefaultExperienceMatherTest : public Tests::WorldTest {
-protected:
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-};
+using DefaultExperienceMatherTest = Tests::WorldTest;
 
 TEST_F(DefaultExperienceMatherTest, AKillGives100AndLevelNNeedsBaseTimesTwoNMinusOne) {
     auto& mather = Platform::DataAsset::CreateInstance<DefaultExperienceMather>();

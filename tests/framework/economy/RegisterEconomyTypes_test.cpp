@@ -31,23 +31,18 @@ protected:
         folder_ = std::filesystem::temp_directory_path() / "siege-economy-tests";
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "currencies");
-        previousRoot_ = Content::Root();
         Content::SetRoot(folder_.string());
-        Content::Reset();
         std::ofstream(folder_ / "currencies" / "Gold.json", std::ios::binary)
             << R"({"type": "VORKEngine.CurrencyType"})";
     }
 
     void TearDown() override {
-        Content::Reset();
-        Content::SetRoot(previousRoot_);
         std::filesystem::remove_all(folder_);
         WorldTest::TearDown();
     }
 
 private:
     std::filesystem::path folder_;
-    std::string previousRoot_;
 };
 
 TEST_F(RegisterEconomyTypesTest, ContentAuthorsACounterWithItsCurrencyAndSettings) {

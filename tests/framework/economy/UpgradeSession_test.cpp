@@ -8,7 +8,7 @@
 
 #include "framework/economy/CurrencyType.h"
 #include "framework/economy/UpgradeSystem.h"
-#include "platform/content/Content.h"
+#include "platform/content/DataAsset.h"
 #include "platform/core/Errors.h"
 #include "tests/framework/economy/UpgradeWorld.h"
 #include "tests/support/World.h"
@@ -62,13 +62,8 @@ class UpgradeSessionTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         gold = &Platform::DataAsset::CreateInstance<CurrencyType>();
         money = gold->GetSession();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     CurrencyType* gold = nullptr;

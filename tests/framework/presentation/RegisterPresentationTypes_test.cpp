@@ -23,17 +23,7 @@
 
 namespace {
 
-class RegisterPresentationTypesTest : public Tests::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-};
+using RegisterPresentationTypesTest = Tests::WorldTest;
 
 TEST_F(RegisterPresentationTypesTest, ContentNamesTheRelayAndSetsItsSwitch) {
     VORKEngine::RegisterPresentationTypes();
@@ -51,7 +41,6 @@ class SoundContentTest : public RegisterPresentationTypesTest {
 protected:
     void SetUp() override {
         RegisterPresentationTypesTest::SetUp();
-        previousRoot = Platform::Content::Root();
         folder = std::filesystem::temp_directory_path() / "siege-sound-content";
         std::filesystem::create_directories(folder / "sounds");
         Write("sounds/tone.wav", Platform::EncodeWav(1, 22050, std::vector<int16_t>(2205, 900)));
@@ -66,7 +55,6 @@ protected:
     }
     void TearDown() override {
         RegisterPresentationTypesTest::TearDown();
-        Platform::Content::SetRoot(previousRoot);
         std::filesystem::remove_all(folder);
     }
 
@@ -77,7 +65,6 @@ protected:
         std::ofstream(folder / path, std::ios::binary) << text;
     }
 
-    std::string previousRoot;
     std::filesystem::path folder;
 };
 

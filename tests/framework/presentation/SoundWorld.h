@@ -34,13 +34,11 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         VORKEngine::RegisterPresentationTypes();
-        Platform::Content::Reset();
         Platform::Audio::Initialize(Platform::AudioMode::Null());
     }
     void TearDown() override {
         WorldTest::TearDown();
         Platform::Audio::Shutdown();
-        Platform::Content::Reset();
         std::filesystem::remove(RecordingPath());
     }
 

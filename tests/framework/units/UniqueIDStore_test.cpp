@@ -104,7 +104,6 @@ TEST_F(UniqueIDStoreTest, TheInstanceIsTheAuthoredResource) {
         "type": "VORKEngine.UniqueIDStore",
         "fields": {"IsAutoGenerate": true,
                    "store": [{"name": "Rammer", "ID": 11}, {"name": "Rogue", "ID": 12}]}})";
-    const std::string previousRoot = Platform::Content::Root();
     Platform::Content::SetRoot(folder.string());
 
     UniqueIDStore& instance = UniqueIDStore::Instance();
@@ -112,8 +111,6 @@ TEST_F(UniqueIDStoreTest, TheInstanceIsTheAuthoredResource) {
     EXPECT_EQ(IDs(instance), (std::vector<int32_t>{11, 12}));
     EXPECT_EQ(instance.GetIDElem(12)->name, "Rogue");
 
-    Platform::Content::Reset();
-    Platform::Content::SetRoot(previousRoot);
     std::filesystem::remove_all(folder);
 }
 

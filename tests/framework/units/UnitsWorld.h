@@ -36,11 +36,6 @@ protected:
         WorldTest::SetUp();
         VORKEngine::RegisterUnitsTypes();
         Platform::TypeRegistry::Instance().RegisterTypes<FixedSpawner>();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     // Loads a scene of the given root objects (JSON, comma separated), replacing the last one.

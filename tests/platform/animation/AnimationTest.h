@@ -64,19 +64,13 @@ inline AnimationTrack Track(std::string path, Platform::AnimatedProperty propert
             std::vector<AnimationCurve>(Platform::CurveCount(property), curve)};
 }
 
-// A fresh world with the animation types and the probe registered; content is forgotten before
-// and after.
+// A fresh world with the animation types and the probe registered.
 class AnimationTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         Platform::RegisterAnimationTypes();
         (void)Platform::TypeOf<EventProbe>();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
     }
 
     static AnimationClip& Clip(const std::string& name, float length, bool loop = false,

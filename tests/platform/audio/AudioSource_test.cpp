@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/VoicePool.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Destroy.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/audio/AudioTest.h"
 
@@ -241,7 +243,7 @@ TEST_F(AudioSourceTest, SoundKeepsGoingAfterAPlatformReset) {
     AudioSource& before = NewSource();
     before.Clip(&Constant("tone", 0.1F));
     before.Play();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     AudioSource& after = NewSource();
     after.Clip(&Constant("tone", 0.1F));
     after.Play();
@@ -249,6 +251,41 @@ TEST_F(AudioSourceTest, SoundKeepsGoingAfterAPlatformReset) {
     // Only the frame hook lets a loopback output advance: it must be back.
     Frames(10);
     EXPECT_FALSE(after.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ASecondRunHearsNothingOfTheFirstOnTheSameOutput) {
+    Platform::AudioListener::Position({1, 2, 3});
+    Platform::AudioListener::Volume(0.25F);
+    AudioSource& first = NewSource("First");
+    first.Clip(&Constant("bed", 1.0F));
+    first.Loop(true);
+    first.Play();
+    Frames(30);
+    // Every voice busy as the run ends.
+    AudioClip& shot = Constant("shot", 1.0F);
+    for (size_t i = 0; i < Platform::VoicePool::kVoiceCount; ++i) {
+        first.PlayOneShot(&shot);
+    }
+
+    Platform::RunState::Reset();
+    EXPECT_EQ(Audio::Output(), AudioOutputKind::WaveFile);
+    EXPECT_EQ(Platform::AudioListener::Position(), Platform::Vec3::Zero());
+    EXPECT_EQ(Platform::AudioListener::Volume(), 1.0F);
+    AudioSource& second = NewSource("Second");
+    second.Clip(&Constant("bed", 1.0F));
+    second.Loop(true);
+    second.Play();
+    Frames(30);
+    EXPECT_TRUE(second.IsPlaying());
+
+    // The second run's bed alone, at the listener's full volume: four times the first.
+    const Platform::WavData wav = Recording();
+    ASSERT_EQ(wav.samples.size(), static_cast<size_t>(2 * 60 * kFramesPerTestFrame));
+    const double firstRun = Level(wav, 100, 30 * kFramesPerTestFrame - 100);
+    const double secondRun =
+        Level(wav, 30 * kFramesPerTestFrame + 100, 60 * kFramesPerTestFrame - 100);
+    EXPECT_GT(firstRun, 100);
+    EXPECT_NEAR(secondRun / firstRun, 4.0, 0.1);
 }
 
 TEST_F(AudioSourceTest, ClipDestroyedWhilePlayingFallsSilent) {

@@ -44,7 +44,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Platform::RegisterAudioTypes();
-        Platform::Content::Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "." + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
@@ -58,7 +57,6 @@ protected:
     void TearDown() override {
         WorldTest::TearDown();
         Platform::Audio::Shutdown();
-        Platform::Content::Reset();
         std::filesystem::remove_all(folder_);
     }
 

@@ -13,20 +13,17 @@
 
 namespace ContentTests {
 
-// A fresh platform and an empty content folder of its own for each test; templates and assets
-// are forgotten before and after.
+// A fresh platform and an empty content folder of its own for each test.
 class ContentTest : public Tests::ContentWorld {
 protected:
     void SetUp() override {
         ContentWorld::SetUp();
         RegisterTypes();
-        Platform::Content::Reset();
         Recorder::Heard().Clear();
         Recorder::OnAwake() = nullptr;
     }
 
     void TearDown() override {
-        Platform::Content::Reset();
         Recorder::OnAwake() = nullptr;
         ContentWorld::TearDown();
     }

@@ -85,17 +85,7 @@ void Everything::Describe(Platform::TypeBuilder<Everything>& t) {
         .Field<&Everything::self>("self");
 }
 
-class WriterTest : public Tests::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-};
+using WriterTest = Tests::WorldTest;
 
 TEST_F(WriterTest, WrittenSceneLoadsBackToTheSameValuesAndHearsBeforeSave) {
     SceneObject& root = SceneObject::Create("Root");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/RunState.h"
 #include "tests/platform/content/ContentTest.h"
 
 using Platform::Content;
@@ -329,6 +330,27 @@ TEST_F(LoaderTest, ResetForgetsTemplatesAndAssets) {
     EXPECT_EQ(Platform::Lifecycle::LiveObjectCount(), live - 2);
     Write("resources/Stats", R"({"type": "Config", "fields": {"health": 2}})");
     EXPECT_EQ(Content::LoadAsset<Config>("resources/Stats").health, 2);
+}
+
+TEST_F(LoaderTest, APlatformResetAlsoForgetsTheRootAndTheTemplateScenes) {
+    Write("templates/Turret", kTurret);
+    Write("resources/Stats", R"({"type": "Config", "fields": {"health": 1}})");
+    const Ref<SceneObject> turret = &Content::LoadTemplate("templates/Turret");
+    const Ref<Config> stats = &Content::LoadAsset<Config>("resources/Stats");
+    Content::LoadSceneFromText(R"({"objects": [{"template": "templates/Turret"}]})", "scenes/Fort");
+    const std::string folder = Content::Root();
+
+    Platform::RunState::Reset();
+    EXPECT_FALSE(turret);
+    EXPECT_FALSE(stats);
+    EXPECT_EQ(Content::Root(), "content");
+    EXPECT_EQ(SceneManager::SceneCount(), 0U);
+    EXPECT_EQ(Platform::Lifecycle::LiveObjectCount(), 0U);
+
+    Content::SetRoot(folder);
+    Write("resources/Stats", R"({"type": "Config", "fields": {"health": 2}})");
+    EXPECT_EQ(Content::LoadAsset<Config>("resources/Stats").health, 2);
+    EXPECT_EQ(Content::LoadTemplate("templates/Turret").Name(), "Turret");
 }
 
 }  // namespace

@@ -130,11 +130,6 @@ protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         Platform::RegisterPhysicsTypes();
-        Platform::Content::Reset();
-    }
-    void TearDown() override {
-        Platform::Content::Reset();
-        PhysicsTest::TearDown();
     }
 };
 

@@ -28,7 +28,7 @@ using Platform::SphereCollider;
 using Platform::Vec3;
 
 // A fresh world per test, with one physics step per frame so tests can count steps by frames.
-// The run-wide physics settings go back to their defaults afterwards.
+// The platform's reset puts the run's physics settings back to their defaults afterwards.
 class PhysicsTest : public Tests::WorldTest {
 protected:
     static constexpr float kStep = 1.0F / 60.0F;
@@ -36,16 +36,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Platform::Time::FixedDeltaTime(kStep);
-    }
-
-    void TearDown() override {
-        for (int32_t a = 0; a < SceneObject::kLayerCount; ++a) {
-            for (int32_t b = 0; b < SceneObject::kLayerCount; ++b) {
-                Physics::IgnoreLayerCollision(a, b, false);
-            }
-        }
-        Physics::Gravity({0.0F, -9.81F, 0.0F});
-        WorldTest::TearDown();
     }
 
     static SceneObject& Place(const std::string& name, Vec3 position, int32_t layer = 0) {

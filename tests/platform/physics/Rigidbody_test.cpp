@@ -6,7 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Destroy.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "tests/platform/physics/PhysicsTest.h"
 
 namespace PhysicsTests {
@@ -180,7 +180,7 @@ TEST_F(RigidbodyTest, KinematicAndCollisionFlagsChangeWhileRunning) {
 
 TEST_F(RigidbodyTest, SameSceneAndSeedReplayBitForBit) {
     const std::vector<Vec3> first = RunHeap();
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Platform::Time::FixedDeltaTime(kStep);
     Platform::Random::Seed(12345);
     const std::vector<Vec3> second = RunHeap();

@@ -25,7 +25,6 @@ class AuthoredContent : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Platform::Content::Reset();
         Platform::RegisterRenderTypes();
         root = fs::temp_directory_path() / ("siege_render_content_" + std::to_string(::getpid()));
         fs::create_directories(root / "materials");
@@ -40,7 +39,6 @@ protected:
     }
 
     void TearDown() override {
-        Platform::Content::Reset();
         fs::remove_all(root);
         WorldTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/scene/RunState.h"
 #include "tests/platform/render/RenderScene.h"
 #include "tests/support/World.h"
 
@@ -143,6 +144,34 @@ TEST_F(Gathering, ParticlesAndTrailsBecomeSpritesAndRibbons) {
     EXPECT_EQ(f.trailVertices.size(), 8U);
     EXPECT_EQ(f.trailIndices.size(), 18U);
     EXPECT_EQ(f.DrawCalls(), 2U);
+}
+
+TEST_F(Gathering, ASecondRunGathersNothingOfTheFirst) {
+    RenderTests::MakeShape(PrimitiveShape::Box, {}, Platform::Material::Default());
+    Platform::SceneObject& effects = Platform::SceneObject::Create("Effects");
+    effects.AddComponent<Platform::ParticleSystem>().Play();
+    effects.AddComponent<Platform::TrailRenderer>();
+    const Platform::Ref<Platform::Material> firstDefault = &Platform::Material::Default();
+    const Platform::Ref<Platform::Mesh> firstBox = Platform::Mesh::Primitive(PrimitiveShape::Box);
+    ASSERT_EQ(Build().opaqueBatches.size(), 1U);
+
+    Platform::RunState::Reset();
+    EXPECT_EQ(Platform::Camera::Main(), nullptr);
+    EXPECT_EQ(Platform::Light::Main(), nullptr);
+    size_t listed = 0;
+    Platform::MeshRenderer::AllEnabled().ForEach([&](const auto&) { ++listed; });
+    Platform::ParticleSystem::AllEnabled().ForEach([&](const auto&) { ++listed; });
+    Platform::TrailRenderer::AllEnabled().ForEach([&](const auto&) { ++listed; });
+    EXPECT_EQ(listed, 0U);
+    EXPECT_FALSE(firstDefault);
+    EXPECT_FALSE(firstBox);
+    EXPECT_NE(Platform::Mesh::Primitive(PrimitiveShape::Box), nullptr);
+
+    RenderTests::MakeCamera({0, 10, -30}, {0, 0, 0});
+    const auto& f = Build();
+    EXPECT_TRUE(f.hasCamera);
+    EXPECT_EQ(f.DrawCalls(), 0U);
+    EXPECT_TRUE(f.instances.empty());
 }
 
 }  // namespace

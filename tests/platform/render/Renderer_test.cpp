@@ -6,7 +6,7 @@
 
 #include "platform/render/NullBackend.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RunState.h"
 #include "tests/platform/render/RenderScene.h"
 #include "tests/support/World.h"
 
@@ -71,13 +71,13 @@ TEST_F(Rendering, NullBackendGathersButRunsNoOverlay) {
     EXPECT_EQ(renderer.LastFrame().drawCalls, 1U);
 }
 
-TEST_F(Rendering, ComesBackAfterTheFrameLoopIsReset) {
+TEST_F(Rendering, ComesBackAfterThePlatformIsReset) {
     Platform::Renderer renderer(std::make_unique<RecordingBackend>());
     renderer.EnsureAttached();  // attached already: stays attached once
     Frame();
     ASSERT_EQ(Calls().size(), 1U);
 
-    Platform::FrameLoop::Reset();
+    Platform::RunState::Reset();
     Frame();
     EXPECT_EQ(Calls().size(), 1U) << "a reset drops every hook";
 

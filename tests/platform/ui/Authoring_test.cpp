@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Platform::RegisterUiTypes();
-        Content::Reset();
         folder_ = std::filesystem::temp_directory_path() / "siege-ui-tests" /
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
@@ -46,7 +45,6 @@ protected:
     }
 
     void TearDown() override {
-        Content::Reset();
         WorldTest::TearDown();
         std::filesystem::remove_all(folder_);
     }

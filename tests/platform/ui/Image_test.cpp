@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/content/Content.h"
 #include "platform/content/DataAsset.h"
 #include "platform/ui/ToggleImage.h"
 #include "tests/platform/ui/Widgets.h"
@@ -12,14 +11,7 @@ namespace {
 
 using Platform::Sprite;
 
-// In-memory sprites belong to the content layer; they are dropped after each test.
-class ImageTest : public Tests::WorldTest {
-protected:
-    void TearDown() override {
-        Platform::Content::Reset();
-        WorldTest::TearDown();
-    }
-};
+using ImageTest = Tests::WorldTest;
 
 TEST_F(ImageTest, FillAmountStaysWithinZeroAndOne) {
     Platform::Image& image = UiTests::Child(nullptr, "Fill").AddComponent<Platform::Image>();

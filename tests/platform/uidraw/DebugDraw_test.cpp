@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/scene/RunState.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -41,6 +42,14 @@ TEST_F(DebugDrawTest, KeepsTheFrameItemsInOrderUntilTheNextFrame) {
     DebugDraw::Text({0, 0}, "next");
     ASSERT_EQ(DebugDraw::Count(), 1U);
     EXPECT_EQ(DebugDraw::At(0).text, "next");
+}
+
+TEST_F(DebugDrawTest, ASecondRunAtTheSameFrameNumberSeesNoneOfTheFirstRunsItems) {
+    Frames(3);
+    DebugDraw::Text({0, 0}, "first run");
+    Platform::RunState::Reset();
+    Frames(3);
+    EXPECT_EQ(DebugDraw::Count(), 0U);
 }
 
 }  // namespace

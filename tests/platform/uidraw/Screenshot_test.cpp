@@ -93,7 +93,6 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Platform::RegisterUiTypes();
-        Platform::Content::Reset();
         content = std::filesystem::temp_directory_path() /
                   ("siege_ui_content_" + std::to_string(::getpid()));
         std::filesystem::create_directories(content / "sprites");
@@ -110,7 +109,6 @@ protected:
 
     void TearDown() override {
         WorldTest::TearDown();
-        Platform::Content::Reset();
         std::filesystem::remove_all(content);
         overlay.reset();
         gl.Close();

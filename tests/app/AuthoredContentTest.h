@@ -1,26 +1,25 @@
 #pragma once
 
 #include "app/Setup.h"
+#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
-#include "platform/scene/FrameLoop.h"
 #include "tests/support/World.h"
 
-namespace Tests {
+namespace AppTests {
 
-// A fresh world that reads the game's own content folder, with every type the game knows.
-class AuthoredContentWorld : public WorldTest {
+// The game's own content folder and every type it names, with silent sound.
+class AuthoredContentTest : public Tests::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         App::RegisterAllTypes();
-        Platform::Content::Reset();
+        App::StartAudio(false);
         Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
     }
     void TearDown() override {
-        Platform::FrameLoop::Reset();
-        Platform::Content::Reset();
         WorldTest::TearDown();
+        Platform::Audio::Shutdown();
     }
 };
 
-}  // namespace Tests
+}  // namespace AppTests
