@@ -1,6 +1,6 @@
 #include "platform/vibration/ControllerRumble.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <limits>
@@ -87,7 +87,7 @@ void ControllerRumble::Rumble(uint32_t milliseconds) {
         return;
     }
     // SDL notices controllers coming and going, and ends a rumble whose time is up, in its
-    // update; a headless run pumps no events that would run it.
+    // update. The window's event loop runs it; a headless run has none, so each request does.
     SDL_GameControllerUpdate();
     SDL_GameController* controller = Attached(controllerId_);
     if (controller == nullptr) {

@@ -1,6 +1,6 @@
 #include "platform/vibration/ControllerRumble.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
