@@ -118,8 +118,8 @@ class Script {
 public:
     void Before(int frame) {
         if (frame == 1) {
-            Platform::SceneObject& spark = Platform::SceneObject::Create("Spark");
-            Platform::ParticleSystem& particles = spark.AddComponent<Platform::ParticleSystem>();
+            spark_ = &Platform::SceneObject::Create("Spark");
+            Platform::ParticleSystem& particles = spark_->AddComponent<Platform::ParticleSystem>();
             particles.emissionRate = 40.0F;
             particles.bursts = {{0.25F, 6}};
             particles.startLifetime = {0.3F, 0.9F};
@@ -127,7 +127,8 @@ public:
             particles.gravityModifier = 0.5F;
             particles.simulationSpace = Platform::SimulationSpace::World;
             particles.Play();
-            Platform::SceneObject::Create("Streak").AddComponent<Platform::TrailRenderer>();
+            streak_ = &Platform::SceneObject::Create("Streak");
+            streak_->AddComponent<Platform::TrailRenderer>();
 
             Platform::SceneObject& speaker = Platform::SceneObject::Create("Speaker");
             speaker_ = &speaker.AddComponent<Platform::AudioSource>();
@@ -154,23 +155,15 @@ public:
             Platform::Content::Reset();
         }
         const float t = static_cast<float>(frame) / 60.0F;
-        Find("Spark").GetTransform().Position({3.0F * t, 1.0F, 0.0F});
-        Find("Streak").GetTransform().Position({0.0F, 2.0F + t, 5.0F * t});
+        spark_->GetTransform().Position({3.0F * t, 1.0F, 0.0F});
+        streak_->GetTransform().Position({0.0F, 2.0F + t, 5.0F * t});
     }
 
     const Platform::AudioSource* Speaker() const { return speaker_; }
 
 private:
-    static Platform::SceneObject& Find(const std::string& name) {
-        const Platform::Scene& scene = Platform::SceneManager::ActiveScene();
-        for (size_t i = 0; i < scene.RootCount(); ++i) {
-            if (scene.RootAt(i).Name() == name) {
-                return scene.RootAt(i);
-            }
-        }
-        throw std::runtime_error("no " + name);
-    }
-
+    Platform::SceneObject* spark_ = nullptr;
+    Platform::SceneObject* streak_ = nullptr;
     Platform::AudioSource* speaker_ = nullptr;
 };
 
