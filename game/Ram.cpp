@@ -34,11 +34,6 @@ const std::string& AttackEvent() {
     return name;
 }
 
-template <class TOrder>
-bool IsCurrent(const VORKEngine::OrderSystem::OrderMachine& machine) {
-    return dynamic_cast<const TOrder*>(machine.GetCurrentOrder().get()) != nullptr;
-}
-
 }  // namespace
 
 void Ram::Describe(Platform::TypeBuilder<Ram>& t) {
@@ -161,9 +156,9 @@ void Ram::UpdateMove() {
     if (!arrived) {
         return;
     }
-    if (IsCurrent<MoveOrder>(*orderMachine)) {
+    if (orderMachine->GetCurrentOrder<MoveOrder>() != nullptr) {
         orderMachine->CompliteCurrentOrder();
-    } else if (IsCurrent<AttackTargetOrder>(*orderMachine)) {
+    } else if (orderMachine->GetCurrentOrder<AttackTargetOrder>() != nullptr) {
         Attack();
     }
 }
@@ -215,7 +210,7 @@ bool Ram::CompleteIfTargetOver() {
     if (target != nullptr && (health == nullptr || !health->IsDead())) {
         return false;
     }
-    if (IsCurrent<AttackTargetOrder>(*orderMachine)) {
+    if (orderMachine->GetCurrentOrder<AttackTargetOrder>() != nullptr) {
         orderMachine->CompliteCurrentOrder();
     }
     return true;
@@ -262,9 +257,11 @@ void Ram::ApplyRamLength() {
     offset.z = -span / 2;
     attachModule.SetOffset(span / 2);
 
+    // The standing point moves with the reach, but only for the attack under way: on a move
+    // order the ram keeps going where it was sent.
     Platform::Vec3 position;
     if (Platform::SceneObject* target = attackTarget.Get();
-        target != nullptr &&
+        target != nullptr && orderMachine->GetCurrentOrder<AttackTargetOrder>() != nullptr &&
         attackComponent->MathAttackPosition(*target, Platform::Vec3::Forward(), position)) {
         moveTarget = position;
     }

@@ -20,11 +20,6 @@ using VORKEngine::StateSystem::StateCallback;
 // Closer than this the direction to the point is noise, so the rammer does not turn to it.
 constexpr float kTurnDistance = 0.01F;
 
-template <class TOrder>
-bool IsCurrent(const VORKEngine::OrderSystem::OrderMachine& machine) {
-    return dynamic_cast<const TOrder*>(machine.GetCurrentOrder().get()) != nullptr;
-}
-
 }  // namespace
 
 void Rammer::Describe(Platform::TypeBuilder<Rammer>& t) {
@@ -130,7 +125,7 @@ void Rammer::EnterMove() {
 // Arriving at the end of a move order is not arriving at a point: a take-ram order that becomes
 // current then has its own point to walk to first.
 void Rammer::UpdateMove() {
-    const bool taking = IsCurrent<TakeRamOrder>(*orderMachine);
+    const bool taking = orderMachine->GetCurrentOrder<TakeRamOrder>() != nullptr;
     if (const Platform::Transform* point = targetTakePoint.Get(); taking && point != nullptr) {
         moveTarget = point->Position();
     }
@@ -143,7 +138,7 @@ void Rammer::UpdateMove() {
     if (!arrived) {
         return;
     }
-    if (IsCurrent<MoveOrder>(*orderMachine)) {
+    if (orderMachine->GetCurrentOrder<MoveOrder>() != nullptr) {
         orderMachine->CompliteCurrentOrder();
     } else if (taking) {
         // Done first, so the rammer goes idle before the ram, if it is moving, has it push.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/behaviour/MoveOrder.h"
 #include "framework/behaviour/Order.h"
 #include "framework/behaviour/OrderMachine.h"

@@ -253,6 +253,17 @@ TEST_F(RamTest, AMoveOrderTakesTheRamThereWithItsCarriersPushingAndIsThenDone) {
     EXPECT_LE(Platform::Vec3::Distance(ram.GetTransform().Position(), {1, 0, 3}), 0.07F);
 }
 
+// Sent on after an attack, the ram must not turn back to its old target when a carrier leaves.
+TEST_F(RamTest, ACarrierLeavingDuringAMoveOrderLeavesTheRamsWayAlone) {
+    Ram& ram = CarriedRam();
+    Rammer& back = BuildRammer({0, 0, -8});
+    Hold(ram, back, 4);
+    Attack(ram, *TargetAt(10).object);
+    OrdersOf(ram).SkipAndSendOrder(std::make_shared<MoveOrder>(Vec3{0, 0, -6}));
+    ram.attachModule.UnAttachUnit(back.GetSceneObject());
+    ExpectNear(ram.MoveTarget(), {0, 0, -6});
+}
+
 // Switched to "Attack" because the move ended, the ram would strike from wherever it stopped.
 TEST_F(RamTest, AnAttackOrderAfterAMoveStillWalksUpToTheTarget) {
     Ram& ram = CarriedRam({.moveSpeed = 6});
