@@ -1,15 +1,22 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/AttachModule.h"
 #include "game/Collide2DEvents.h"
 #include "game/Collide3DEvents.h"
 #include "game/GameRegion2D.h"
 #include "game/JoyComponent.h"
+#include "game/OpeningOrders.h"
 #include "game/ParticleStarter.h"
+#include "game/Ram.h"
+#include "game/RamWeapon.h"
+#include "game/Rammer.h"
 #include "game/TransformEvents.h"
 #include "platform/reflection/TypeRegistry.h"
 
 void RegisterGameTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<GameRegion2D, Collide2DEvents, Collide3DEvents, TransformEvents,
-                       ParticleStarter, ParticleStarter::ParticleGroup, JoyComponent>();
+                       ParticleStarter, ParticleStarter::ParticleGroup, JoyComponent, AttachModule,
+                       AttachModule::PointInfo, AttachModule::PointState, Ram, Rammer, RamWeapon,
+                       OpeningOrders>();
 }

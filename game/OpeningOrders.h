@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Ram.h"
+#include "game/Rammer.h"
+#include "platform/core/Ref.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/scene/SceneComponent.h"
+#include "platform/scene/SceneObject.h"
+
+// Gives an army placed in the scene by hand its first orders, before the first frame: the ram
+// an attack on the target, then every rammer, in list order, a take-ram order on that ram.
+class OpeningOrders : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(OpeningOrders, ::Platform::SceneComponent)
+
+    Platform::Ref<Ram> ram;
+    Platform::Ref<Platform::SceneObject> target;
+    std::vector<Platform::Ref<Rammer>> rammers;
+
+protected:
+    void Start() override;
+};
