@@ -58,15 +58,16 @@ protected:
             {.poolName = "Arrows", .count = 6, .speed = 15.0F, .trajectory = 1.5F, .trail = true});
         siege->rockets = &Scenarios::BuildMisslePool(
             {.poolName = "Rockets", .count = 2, .speed = 12.0F, .trajectory = 0.5F, .trail = true});
-        const Scenarios::Target castle = Scenarios::BuildTarget({.name = "Castle",
-                                                                 .position = {0.0F, 0.0F, 15.0F},
-                                                                 .hp = kCastleHp,
-                                                                 .boxes = Scenarios::CastleBoxes()});
+        const Scenarios::Target castle =
+            Scenarios::BuildTarget({.name = "Castle",
+                                    .position = {0.0F, 0.0F, 15.0F},
+                                    .hp = kCastleHp,
+                                    .boxes = Scenarios::CastleBoxes()});
         Platform::AnimatorController& clips = Scenarios::ShooterClips(1.0F, 0.6F);
         const Scenarios::UnitSpec archer{.name = "Rogue", .range = {6.0F, 2.0F}};
         for (const float x : {-3.5F, -2.0F, 2.0F, 3.5F}) {
-            siege->army.push_back(
-                Scenarios::BuildRogue({.unit = archer, .poolName = "Arrows"}, {x, 0.0F, 0.0F}, clips));
+            siege->army.push_back(Scenarios::BuildRogue({.unit = archer, .poolName = "Arrows"},
+                                                        {x, 0.0F, 0.0F}, clips));
         }
         Scenarios::UnitSpec flyer = archer;
         flyer.name = "Helicopter";

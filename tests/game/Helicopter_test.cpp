@@ -30,7 +30,8 @@ protected:
         clips = &Scenarios::ShooterClips(1.0F, 0.5F);
         Scenarios::BuildMisslePool({.poolName = "Rockets", .count = 4, .speed = 20.0F});
         target = Scenarios::BuildTarget({.position = {0.0F, 0.0F, 10.0F}});
-        unit = Scenarios::BuildHelicopter({.unit = {}, .poolName = "Rockets"}, {0.0F, 0.0F, 7.0F}, *clips);
+        unit = Scenarios::BuildHelicopter({.unit = {}, .poolName = "Rockets"}, {0.0F, 0.0F, 7.0F},
+                                          *clips);
         helicopter = static_cast<Helicopter*>(unit.behaviour);
         helicopter->wanderingRadius = 2.0F;
         helicopter->slowmovefactor = 0.25F;
@@ -38,7 +39,8 @@ protected:
     }
 
     void Attack() {
-        unit.unit.orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(target.object, true));
+        unit.unit.orders->SendOrderToQueue(
+            std::make_shared<AttackTargetOrder>(target.object, true));
     }
 
     Platform::AnimatorController* clips = nullptr;
@@ -91,7 +93,8 @@ TEST_F(HelicopterTest, ItsHoverPointsAreTheRunsRandomDrawsInTurn) {
     for (int frame = 0; frame < 1200 && drawn.size() < expected.size(); ++frame) {
         Frame();
         const std::pair<float, float> point{helicopter->moveTarget.x, helicopter->moveTarget.z};
-        if (point != std::pair<float, float>{0.0F, 7.0F} && (drawn.empty() || drawn.back() != point)) {
+        if (point != std::pair<float, float>{0.0F, 7.0F} &&
+            (drawn.empty() || drawn.back() != point)) {
             drawn.push_back(point);
         }
     }
@@ -99,9 +102,10 @@ TEST_F(HelicopterTest, ItsHoverPointsAreTheRunsRandomDrawsInTurn) {
 }
 
 TEST_F(HelicopterTest, AShotAtATargetWithoutHealthLeftGoesToTheNextOrder) {
-    unit.unit.orders->SendOrdersToQueue(std::vector<std::shared_ptr<VORKEngine::OrderSystem::Order>>{
-        std::make_shared<AttackTargetOrder>(target.object, true),
-        std::make_shared<MoveOrder>(Vec3{0.0F, 0.0F, 0.0F})});
+    unit.unit.orders->SendOrdersToQueue(
+        std::vector<std::shared_ptr<VORKEngine::OrderSystem::Order>>{
+            std::make_shared<AttackTargetOrder>(target.object, true),
+            std::make_shared<MoveOrder>(Vec3{0.0F, 0.0F, 0.0F})});
     target.health->Kill(nullptr);
     Frames(60);
     EXPECT_EQ(unit.unit.states->GetCurrentState(), "Move");
