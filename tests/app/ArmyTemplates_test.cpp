@@ -15,7 +15,6 @@
 #include "game/HelicopterAnimations.h"
 #include "game/Missle.h"
 #include "game/Rogue.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/Scene.h"
@@ -34,12 +33,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         App::RegisterAllTypes();
-        App::StartAudio(false);
         Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        Platform::Audio::Shutdown();
     }
 
     // The roots of the loaded scene that carry T.

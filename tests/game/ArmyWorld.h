@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "framework/behaviour/AttackTargetOrder.h"
+#include "framework/core/Pool.h"
 #include "framework/units/HealthComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
@@ -12,8 +16,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
+#include "tests/support/army/Army.h"
 #include "tests/support/recording/EventLog.h"
 #include "tests/support/recording/EventNote.h"
+#include "tests/support/scenarios/Target.h"
 
 namespace GameTests {
 
@@ -72,5 +78,34 @@ inline Wall BuildWall(float z, bool withBody, bool withHealth) {
     }
     return wall;
 }
+
+// A target whose face is at z = 9.5, a pool of 4 missiles of speed 20 and the clips of a
+// shooter's skin: a swing lasts 1 s and shoots half way through.
+class ShooterWorld : public Tests::WorldTest {
+protected:
+    explicit ShooterWorld(std::string poolName) : poolName(std::move(poolName)) {}
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        clips = &Tests::Scenarios::ShooterClips(1.0F, 0.5F);
+        pool =
+            &Tests::Scenarios::BuildMisslePool({.poolName = poolName, .count = 4, .speed = 20.0F});
+        target = Tests::Scenarios::BuildTarget({.position = {0.0F, 0.0F, 10.0F}});
+    }
+
+    static void Attack(const Tests::Scenarios::ShooterUnit& unit, SceneObject* aimed) {
+        unit.unit.orders->SendOrderToQueue(
+            std::make_shared<VORKEngine::OrderSystem::AttackTargetOrder>(aimed, true));
+    }
+
+    static std::string State(const Tests::Scenarios::ShooterUnit& unit) {
+        return std::string(unit.unit.states->GetCurrentState());
+    }
+
+    const std::string poolName;
+    Platform::AnimatorController* clips = nullptr;
+    VORKEngine::PoolSystem::Pool* pool = nullptr;
+    Tests::Scenarios::Target target;
+};
 
 }  // namespace GameTests

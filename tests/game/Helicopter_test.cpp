@@ -21,15 +21,14 @@ namespace Scenarios = Tests::Scenarios;
 using VORKEngine::OrderSystem::AttackTargetOrder;
 using VORKEngine::OrderSystem::MoveOrder;
 
-// A helicopter already within reach of a target whose face is at z = 9.5, far from the point
-// it last flew to (none: the origin).
-class HelicopterTest : public Tests::WorldTest {
+// A helicopter already within reach of the target, far from the point it last flew to (none:
+// the origin).
+class HelicopterTest : public ShooterWorld {
 protected:
+    HelicopterTest() : ShooterWorld("Rockets") {}
+
     void SetUp() override {
-        WorldTest::SetUp();
-        clips = &Scenarios::ShooterClips(1.0F, 0.5F);
-        Scenarios::BuildMisslePool({.poolName = "Rockets", .count = 4, .speed = 20.0F});
-        target = Scenarios::BuildTarget({.position = {0.0F, 0.0F, 10.0F}});
+        ShooterWorld::SetUp();
         unit = Scenarios::BuildHelicopter({.unit = {}, .poolName = "Rockets"}, {0.0F, 0.0F, 7.0F},
                                           *clips);
         helicopter = static_cast<Helicopter*>(unit.behaviour);
@@ -38,13 +37,8 @@ protected:
         Frame();
     }
 
-    void Attack() {
-        unit.unit.orders->SendOrderToQueue(
-            std::make_shared<AttackTargetOrder>(target.object, true));
-    }
+    void Attack() { ShooterWorld::Attack(unit, target.object); }
 
-    Platform::AnimatorController* clips = nullptr;
-    Scenarios::Target target;
     Scenarios::ShooterUnit unit;
     Helicopter* helicopter = nullptr;
 };

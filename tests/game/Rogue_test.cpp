@@ -22,15 +22,13 @@ using VORKEngine::OrderSystem::AttackTargetOrder;
 using VORKEngine::OrderSystem::IdleOrder;
 using VORKEngine::OrderSystem::MoveOrder;
 
-// A target whose face is at z = 9.5 and a pool of fast arrows; rogues reach 2.5 and walk 0.1 a
-// frame; their bow clip lasts 1 s and shoots half way through.
-class RogueTest : public Tests::WorldTest {
+// Rogues reach 2.5 and walk 0.1 a frame.
+class RogueTest : public ShooterWorld {
 protected:
+    RogueTest() : ShooterWorld("Arrows") {}
+
     void SetUp() override {
-        WorldTest::SetUp();
-        clips = &Scenarios::ShooterClips(1.0F, 0.5F);
-        pool = &Scenarios::BuildMisslePool({.poolName = "Arrows", .count = 4, .speed = 20.0F});
-        target = Scenarios::BuildTarget({.position = {0.0F, 0.0F, 10.0F}});
+        ShooterWorld::SetUp();
         health = std::make_unique<DamageNotes>(log, *target.health);
         Frame();
     }
@@ -39,14 +37,6 @@ protected:
         Scenarios::ShooterUnit rogue = Scenarios::BuildRogue({}, position, *clips);
         Frame();
         return rogue;
-    }
-
-    static void Attack(const Scenarios::ShooterUnit& unit, SceneObject* aimed) {
-        unit.unit.orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(aimed, true));
-    }
-
-    static std::string State(const Scenarios::ShooterUnit& unit) {
-        return std::string(unit.unit.states->GetCurrentState());
     }
 
     // Frames until the unit's state is `state`, at most `limit`; -1 when it never is.
@@ -60,9 +50,6 @@ protected:
         return -1;
     }
 
-    Platform::AnimatorController* clips = nullptr;
-    VORKEngine::PoolSystem::Pool* pool = nullptr;
-    Scenarios::Target target;
     Tests::EventLog log;
     std::unique_ptr<DamageNotes> health;
 };
