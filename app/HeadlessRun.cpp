@@ -6,13 +6,13 @@
 #include "app/MainScene.h"
 #include "platform/content/Content.h"
 #include "platform/render/NullBackend.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
-#include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RunState.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 
 namespace App {
 namespace {
@@ -43,25 +43,45 @@ Counts CountScene(const Platform::Scene& scene) {
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
-    Platform::Scene* scene = LoadMainScene(options);
+std::unique_ptr<HeadlessRun> HeadlessRun::Start(const Options& options) {
+    Platform::Scene* scene = LoadMainScene(options, false);
     if (scene == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<HeadlessRun>(new HeadlessRun(*scene));
+}
+
+HeadlessRun::HeadlessRun(Platform::Scene& scene)
+    : scene_(scene),
+      renderer_(std::make_unique<Platform::NullBackend>(), Platform::FrameGathering::RunStateOnly) {
+}
+
+HeadlessRun::~HeadlessRun() {
+    Platform::RunState::Reset();
+}
+
+void HeadlessRun::RunFrame() {
+    renderer_.EnsureAttached();
+    driver_.RunFrame();
+}
+
+int RunHeadless(const Options& options) {
+    const std::unique_ptr<HeadlessRun> run = HeadlessRun::Start(options);
+    if (!run) {
         return 1;
     }
-    const Counts loaded = CountScene(*scene);
+    const Platform::Scene& scene = run->Scene();
+    const Counts loaded = CountScene(scene);
     std::printf("Loaded scene '%s' from %s: %zu objects, %zu components (seed %llu)\n",
-                scene->Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
+                scene.Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
                 loaded.objects, loaded.components, static_cast<unsigned long long>(options.seed));
 
-    // Frames are gathered as with a window, then dropped: effects simulate all the same.
-    Platform::Renderer renderer(std::make_unique<Platform::NullBackend>());
-    Platform::HeadlessDriver driver;
-    const int32_t frames = driver.FramesFor(options.seconds);
-    const int32_t framesPerSecond = driver.FramesFor(1.0F);
+    const int32_t frames = run->Driver().FramesFor(options.seconds);
+    const int32_t framesPerSecond = run->Driver().FramesFor(1.0F);
     int physicsSteps = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int32_t frame = 1; frame <= frames; ++frame) {
-        driver.RunFrame();
+        run->RunFrame();
         physicsSteps += Platform::FrameLoop::PhysicsStepsLastFrame();
         if (frame % framesPerSecond == 0 || frame == frames) {
             std::printf("t=%6.2f s  frame %6d  objects %5zu  physics steps %6d\n",
@@ -72,7 +92,6 @@ int RunHeadless(const Options& options) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
     std::printf("Ran %.2f simulated seconds in %d frames, %.3f s of wall time\n",
                 Platform::Time::Now(), Platform::Time::FrameCount(), spent.count());
-    Platform::RunState::Reset();
     return 0;
 }
 

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 
+#include "app/Setup.h"
 #include "platform/content/Content.h"
 #include "platform/core/Random.h"
 #include "platform/scene/RunState.h"
 
 namespace App {
 
-Platform::Scene* LoadMainScene(const Options& options) {
+Platform::Scene* LoadMainScene(const Options& options, bool soundOnDevice) {
     Platform::RunState::Reset();
+    // After the reset, which drops every frame hook: the output's hook has to be in from the
+    // run's first frame, so a recording covers a scene without a single sound source too.
+    StartAudio(soundOnDevice, options.recordFile);
     Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir);
     Platform::Random::Seed(options.seed);
     try {

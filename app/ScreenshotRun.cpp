@@ -46,7 +46,7 @@ int RunScreenshot(const Options& options) {
     Platform::GlBackend& gl = *backend;
     Platform::Renderer renderer(std::move(backend));
     const Platform::UiOverlay ui(*window, renderer);
-    if (LoadMainScene(options) == nullptr) {
+    if (LoadMainScene(options, false) == nullptr) {
         return 1;
     }
 

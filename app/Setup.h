@@ -8,8 +8,8 @@ namespace App {
 // known by name, so authored content can use them. Call once, before loading content.
 void RegisterAllTypes();
 
-// Sound through the audio device in window mode; when headless, silent mixing (the same code
-// path), or mixing into a WAV file when recordFile is given.
+// Sound through the audio device in window mode; when headless, the null output (sounds keep
+// time and nothing is mixed), or mixing into a WAV file when recordFile is given.
 void StartAudio(bool withDevice, const std::string& recordFile = {});
 
 }  // namespace App

@@ -31,7 +31,7 @@ std::optional<int> RunWindow(const Options& options) {
 
     Platform::Renderer renderer(std::move(backend));
     const Platform::UiOverlay ui(*window, renderer);
-    if (LoadMainScene(options) == nullptr) {
+    if (LoadMainScene(options, true) == nullptr) {
         return 1;
     }
     Platform::RealTimeDriver driver;

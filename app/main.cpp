@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     if (!screenshot && !options->headless && !window) {
         std::puts("No display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
     }
-    App::StartAudio(window, options->recordFile);
+    // Each run opens its own sound as it starts: a window's on the device, the others' on the
+    // null output or the --record file.
     int status = 0;
     if (screenshot) {
         status = App::RunScreenshot(*options);
@@ -37,11 +38,6 @@ int main(int argc, char** argv) {
                    window ? App::RunWindow(*options) : std::nullopt) {
         status = *windowStatus;
     } else {
-        if (window) {
-            // The window failed: headless runs faster than real time, so not on the device.
-            Platform::Audio::Shutdown();
-            App::StartAudio(false, options->recordFile);
-        }
         status = App::RunHeadless(*options);
     }
     Platform::Audio::Shutdown();

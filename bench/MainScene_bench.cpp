@@ -1,28 +1,30 @@
 #include <benchmark/benchmark.h>
 
-#include "app/MainScene.h"
+#include <memory>
+
+#include "app/HeadlessRun.h"
 #include "app/Setup.h"
 #include "bench/support/AllocationCounter.h"
-#include "platform/scene/HeadlessDriver.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 120;
 
-// A headless frame of the authored main scene, as `siege --headless` runs it: what the whole
-// game costs per frame without drawing, and whether its steady state allocates.
+// A headless frame of the authored main scene, run by the app's own headless run: what the
+// whole game costs per frame in `siege --headless`, and whether its steady state allocates.
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
     App::RegisterAllTypes();
-    App::StartAudio(false);
-    if (App::LoadMainScene(App::Options{}) == nullptr) {
+    const std::unique_ptr<App::HeadlessRun> run = App::HeadlessRun::Start(App::Options{});
+    if (!run) {
         state.SkipWithError("the main scene did not load");
         return;
     }
-    Platform::HeadlessDriver driver;
-    driver.RunFrames(kWarmUpFrames);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        run->RunFrame();
+    }
     Platform::Bench::AllocationScope allocations;
     for (auto _ : state) {
-        driver.RunFrame();
+        run->RunFrame();
     }
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()), "allocs_per_frame");

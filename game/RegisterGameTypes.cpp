@@ -7,6 +7,7 @@
 #include "game/GameRegion2D.h"
 #include "game/Helicopter.h"
 #include "game/HelicopterAnimations.h"
+#include "game/JoyComponent.h"
 #include "game/Missle.h"
 #include "game/ParticleStarter.h"
 #include "game/Rogue.h"
@@ -17,7 +18,7 @@
 void RegisterGameTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<GameRegion2D, Collide2DEvents, Collide3DEvents, TransformEvents,
-                       ParticleStarter, ParticleStarter::ParticleGroup, Shooter, Rogue, Helicopter,
-                       HelicopterAnimations, BowWeapon, BowWeapon::Tier, Missle, Missle::State,
-                       GameConstants>();
+                       ParticleStarter, ParticleStarter::ParticleGroup, JoyComponent, Shooter,
+                       Rogue, Helicopter, HelicopterAnimations, BowWeapon, BowWeapon::Tier, Missle,
+                       Missle::State, GameConstants>();
 }

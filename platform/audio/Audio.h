@@ -8,14 +8,16 @@ namespace Platform {
 enum class AudioOutputKind {
     // The system's sound device; mixes in real time on its own.
     Device,
-    // Mixed by the frame loop at the game's pace and thrown away.
+    // Kept at the game's pace by the frame loop, and heard by no one, so never mixed.
     Null,
     // Mixed by the frame loop at the game's pace into a 16-bit stereo WAV file.
     WaveFile,
 };
 
 // Where sound goes. Null and WaveFile follow the frames' unscaled time, not the wall clock, so a
-// headless run sounds the same however fast it runs, and a recording can be listened to.
+// headless run sounds the same however fast it runs, and a recording can be listened to. On
+// every output a sound ends on the frames' clock (see VoicePool), so what plays is the same
+// whether it is mixed or not.
 struct AudioMode {
     AudioOutputKind kind = AudioOutputKind::Device;
     // The device's name (empty: the system's default), or the file to record to.

@@ -152,8 +152,7 @@ void AudioEngine::Run(float /*deltaTime*/) {
         return;
     }
     // Sound keeps real time: a paused or slowed game still hears its sounds end.
-    output_.Render(Time::UnscaledDeltaTime());
-    voices_.Recycle();
+    voices_.Advance(output_.Advance(Time::UnscaledDeltaTime()));
 }
 
 }  // namespace Platform

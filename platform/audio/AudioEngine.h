@@ -14,8 +14,8 @@ namespace Platform {
 class AudioClip;
 
 // The process's audio: the output, the voices playing on it, the clips' copies on it, and the
-// frame hook that mixes loopback outputs and recycles finished voices. Everything an output made
-// is dropped when it closes; clips upload again on the next output. The output outlives the
+// frame hook that moves the output and the voices on by the frame's real time. Everything an output
+// made is dropped when it closes; clips upload again on the next output. The output outlives the
 // platform's reset (opening a device is slow, and a recording may span runs), but what a run
 // left on it does not: the listener is run state, and at the reset whatever still plays stops
 // and the clips' copies go.

@@ -26,6 +26,7 @@ ALCcontext* CreateCurrentContext(ALCdevice* device, const ALCint* attributes) {
 
 void AudioOutput::Open(const AudioMode& mode) {
     Close();
+    pendingFrames_ = 0;
     if (mode.kind != AudioOutputKind::Device) {
         if (mode.kind == AudioOutputKind::WaveFile) {
             recorder_.Open(mode.target, kOutputChannels, Audio::kMixRate);
@@ -78,8 +79,9 @@ void AudioOutput::OpenLoopback(AudioOutputKind kind) {
         throw NotSupportedException("Audio: OpenAL cannot open a loopback device");
     }
     kind_ = kind;
-    mix_.resize(static_cast<size_t>(kMixFrames * kOutputChannels));
-    pendingFrames_ = 0;
+    if (kind == AudioOutputKind::WaveFile) {
+        mix_.resize(static_cast<size_t>(kMixFrames * kOutputChannels));
+    }
 }
 
 void AudioOutput::Close() {
@@ -97,19 +99,22 @@ void AudioOutput::Close() {
     kind_ = AudioOutputKind::Null;
 }
 
-void AudioOutput::Render(float seconds) {
-    if (renderSamples_ == nullptr || seconds <= 0) {
-        return;
+int64_t AudioOutput::Advance(float seconds) {
+    if (!IsOpen() || seconds <= 0) {
+        return 0;
     }
     pendingFrames_ += static_cast<double>(seconds) * Audio::kMixRate;
-    auto frames = static_cast<int64_t>(pendingFrames_);
+    const auto frames = static_cast<int64_t>(pendingFrames_);
     pendingFrames_ -= static_cast<double>(frames);
-    while (frames > 0) {
-        const auto chunk = static_cast<int>(std::min<int64_t>(frames, kMixFrames));
-        renderSamples_(device_, mix_.data(), chunk);
-        recorder_.Write(std::span(mix_).first(static_cast<size_t>(chunk * kOutputChannels)));
-        frames -= chunk;
+    if (kind_ == AudioOutputKind::WaveFile) {
+        for (int64_t left = frames; left > 0;) {
+            const auto chunk = static_cast<int>(std::min<int64_t>(left, kMixFrames));
+            renderSamples_(device_, mix_.data(), chunk);
+            recorder_.Write(std::span(mix_).first(static_cast<size_t>(chunk * kOutputChannels)));
+            left -= chunk;
+        }
     }
+    return frames;
 }
 
 }  // namespace Platform

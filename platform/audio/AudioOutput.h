@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -11,8 +12,8 @@
 namespace Platform {
 
 // The OpenAL device and context sound plays on. Null and WaveFile outputs are OpenAL Soft
-// loopback devices: nothing mixes until Render asks, so they keep the game's time, not the
-// wall clock's, and work on a machine without a sound card.
+// loopback devices: a wave file mixes when Advance asks and the null output never does, so they
+// keep the game's time, not the wall clock's, and work on a machine without a sound card.
 class AudioOutput {
 public:
     AudioOutput() = default;
@@ -27,9 +28,10 @@ public:
     bool IsOpen() const { return context_ != nullptr; }
     AudioOutputKind Kind() const { return kind_; }
 
-    // Mixes the next seconds of sound on a loopback output (and records them on a wave file);
-    // a device mixes by itself, so does nothing there.
-    void Render(float seconds);
+    // Moves the output on by the next seconds of sound and returns the whole frames at the mix
+    // rate they hold (fractions carry over to the next call). Only a wave file mixes them, to
+    // record them: a device mixes by itself, and nobody hears the null output.
+    int64_t Advance(float seconds);
 
 private:
     void OpenLoopback(AudioOutputKind kind);
@@ -38,7 +40,7 @@ private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     LPALCRENDERSAMPLESSOFT renderSamples_ = nullptr;
-    // Fractions of a sample frame carried from one Render to the next.
+    // Fractions of a sample frame carried from one Advance to the next.
     double pendingFrames_ = 0;
     std::vector<int16_t> mix_;
     WaveRecorder recorder_;

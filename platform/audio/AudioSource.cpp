@@ -57,7 +57,7 @@ void AudioSource::Play() {
         return;
     }
     AudioEngine& engine = AudioEngine::Opened();
-    engine.Voices().Play(*this, engine.BufferOf(*clip));
+    engine.Voices().Play(*this, *clip, engine.BufferOf(*clip));
 }
 
 void AudioSource::Stop() {
@@ -74,7 +74,7 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
         return;
     }
     AudioEngine& engine = AudioEngine::Opened();
-    engine.Voices().PlayOneShot(*this, engine.BufferOf(*shot), volumeScale);
+    engine.Voices().PlayOneShot(*this, *shot, engine.BufferOf(*shot), volumeScale);
 }
 
 void AudioSource::Awake() {

@@ -3,8 +3,11 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
 namespace Platform {
@@ -35,19 +38,20 @@ void VoicePool::Destroy() {
     created_ = false;
 }
 
-void VoicePool::Play(AudioSource& source, uint32_t buffer) {
+void VoicePool::Play(AudioSource& source, const AudioClip& clip, uint32_t buffer) {
     Voice* voice = Find(source, true);
     if (voice == nullptr) {
         voice = Take();
     }
     if (voice != nullptr) {
-        Start(*voice, source, buffer, true, 1);
+        Start(*voice, source, clip, buffer, true, 1);
     }
 }
 
-void VoicePool::PlayOneShot(AudioSource& source, uint32_t buffer, float volumeScale) {
+void VoicePool::PlayOneShot(AudioSource& source, const AudioClip& clip, uint32_t buffer,
+                            float volumeScale) {
     if (Voice* voice = Take()) {
-        Start(*voice, source, buffer, false, volumeScale);
+        Start(*voice, source, clip, buffer, false, volumeScale);
     }
 }
 
@@ -66,12 +70,11 @@ void VoicePool::StopOwnClip(const AudioSource& source) {
 }
 
 bool VoicePool::IsPlayingOwnClip(const AudioSource& source) const {
-    const Voice* voice = Find(source, true);
-    return voice != nullptr && !HasStopped(*voice);
+    return Find(source, true) != nullptr;
 }
 
 void VoicePool::Apply(const AudioSource& source) {
-    for (const Voice& voice : voices_) {
+    for (Voice& voice : voices_) {
         if (voice.busy && voice.owner.Handle() == source.Handle()) {
             ApplyTo(voice, source);
         }
@@ -80,7 +83,7 @@ void VoicePool::Apply(const AudioSource& source) {
 
 void VoicePool::Release(uint32_t buffer) {
     for (Voice& voice : voices_) {
-        if (voice.busy && voice.buffer == buffer) {
+        if (voice.buffer == buffer) {
             Free(voice);
         }
     }
@@ -92,10 +95,23 @@ void VoicePool::StopAll() {
     }
 }
 
-void VoicePool::Recycle() {
+void VoicePool::Advance(int64_t outputFrames) {
     for (Voice& voice : voices_) {
-        if (voice.busy && (HasStopped(voice) || !voice.owner)) {
+        if (!voice.busy) {
+            continue;
+        }
+        if (!voice.owner) {
             Free(voice);
+            continue;
+        }
+        voice.position +=
+            static_cast<double>(outputFrames) * voice.pitch * voice.clipRate / Audio::kMixRate;
+        if (voice.looping) {
+            voice.position = std::fmod(voice.position, voice.clipFrames);
+        } else if (voice.position >= voice.clipFrames) {
+            // Done, but not stopped: what the output has yet to play of it still sounds.
+            voice.owner = nullptr;
+            voice.busy = false;
         }
     }
 }
@@ -134,13 +150,16 @@ VoicePool::Voice* VoicePool::Take() {
     return oldest;
 }
 
-void VoicePool::Start(Voice& voice, AudioSource& source, uint32_t buffer, bool ownClip,
-                      float volumeScale) {
+void VoicePool::Start(Voice& voice, AudioSource& source, const AudioClip& clip, uint32_t buffer,
+                      bool ownClip, float volumeScale) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     voice.owner = source;
     voice.buffer = buffer;
     voice.volumeScale = volumeScale;
+    voice.position = 0;
+    voice.clipFrames = clip.SamplesPerChannel();
+    voice.clipRate = clip.SampleRate();
     voice.started = ++starts_;
     voice.ownClip = ownClip;
     voice.busy = true;
@@ -148,16 +167,18 @@ void VoicePool::Start(Voice& voice, AudioSource& source, uint32_t buffer, bool o
     alSourcePlay(voice.source);
 }
 
-void VoicePool::ApplyTo(const Voice& voice, const AudioSource& source) {
+void VoicePool::ApplyTo(Voice& voice, const AudioSource& source) {
     const float volume = source.Mute() ? 0.0F : std::clamp(source.Volume(), 0.0F, 1.0F);
     alSourcef(voice.source, AL_GAIN, volume * std::max(voice.volumeScale, 0.0F));
     // OpenAL takes no negative pitch; a pitch of 0 holds the sound still.
-    alSourcef(voice.source, AL_PITCH, std::max(source.Pitch(), 0.0F));
-    alSourcei(voice.source, AL_LOOPING, voice.ownClip && source.Loop() ? AL_TRUE : AL_FALSE);
+    voice.pitch = std::max(source.Pitch(), 0.0F);
+    alSourcef(voice.source, AL_PITCH, voice.pitch);
+    voice.looping = voice.ownClip && source.Loop();
+    alSourcei(voice.source, AL_LOOPING, voice.looping ? AL_TRUE : AL_FALSE);
 }
 
 void VoicePool::Free(Voice& voice) {
-    if (!voice.busy) {
+    if (!voice.busy && voice.buffer == 0) {
         return;
     }
     alSourceStop(voice.source);
@@ -166,12 +187,6 @@ void VoicePool::Free(Voice& voice) {
     voice.owner = nullptr;
     voice.buffer = 0;
     voice.busy = false;
-}
-
-bool VoicePool::HasStopped(const Voice& voice) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-    return state == AL_STOPPED;
 }
 
 }  // namespace Platform

@@ -21,6 +21,9 @@ public:
         }
     }
 
+    // No entries at all, not even ones that are gone.
+    bool Empty() const { return items_.empty(); }
+
     template <class F>
     void ForEach(F&& visit) const {
         for (const Ref<T>& item : items_) {

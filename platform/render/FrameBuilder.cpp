@@ -78,6 +78,18 @@ glm::mat4 ProjectionOf(const Camera& camera, float aspect, float farClip) {
                                  std::max(farClip, camera.nearClip + 0.01F));
 }
 
+// Asked for before anything is culled, so the gathering that follows makes none of them.
+void MakeSharedAssets() {
+    if (MeshRenderer::AllEnabled().Empty()) {
+        return;
+    }
+    for (auto shape = static_cast<int>(PrimitiveShape::Box);
+         shape <= static_cast<int>(PrimitiveShape::Plane); ++shape) {
+        Mesh::Primitive(static_cast<PrimitiveShape>(shape));
+    }
+    Material::Default();
+}
+
 }  // namespace
 
 void FrameBuilder::Build(const RenderViewport& viewport, RenderFrame& frame) {
@@ -87,6 +99,7 @@ void FrameBuilder::Build(const RenderViewport& viewport, RenderFrame& frame) {
     if (camera == nullptr) {
         return;
     }
+    MakeSharedAssets();
     frame.hasCamera = true;
     SetUpView(*camera, viewport, frame);
     SetUpLight(*camera, viewport, Light::Main(), frame);
@@ -95,6 +108,12 @@ void FrameBuilder::Build(const RenderViewport& viewport, RenderFrame& frame) {
     EmitShadowBatches(frame);
     GatherParticles(*camera, frame);
     GatherTrails(*camera, frame);
+}
+
+void FrameBuilder::BuildRunStateOnly() {
+    if (Camera::Main() != nullptr) {
+        MakeSharedAssets();
+    }
 }
 
 void FrameBuilder::SetUpView(const Camera& camera, const RenderViewport& viewport,

@@ -13,9 +13,15 @@ class Light;
 // Gathers what the main camera sees into a RenderFrame: mesh renderers in batches of equal mesh
 // and material (one draw call each), the shadow casters near the camera, particles and trail
 // ribbons. Renderers off the camera's culling mask or outside its view are left out.
+//
+// Gathering changes the run in one way only: with a main camera and a mesh renderer enabled, it
+// makes the shared meshes of the primitive shapes and the default material where they are
+// missing, all of them at once, so the objects a run makes do not hang on what its camera sees.
 class FrameBuilder {
 public:
     void Build(const RenderViewport& viewport, RenderFrame& frame);
+    // Gathers nothing, but changes the run as Build would: for frames no one looks at.
+    void BuildRunStateOnly();
 
 private:
     struct Item {

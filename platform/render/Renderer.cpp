@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend, FrameGathering gathering)
+    : backend_(std::move(backend)), gathering_(gathering) {
     FrameLoop::AddHook(FrameHookPoint::Render, *this);
 }
 
@@ -28,6 +29,10 @@ void Renderer::RemoveOverlay(RenderOverlay& overlay) {
 }
 
 void Renderer::Run(float) {
+    if (gathering_ == FrameGathering::RunStateOnly) {
+        builder_.BuildRunStateOnly();
+        return;
+    }
     const RenderViewport viewport = backend_->Viewport();
     builder_.Build(viewport, frame_);
     backend_->Draw(frame_);

@@ -37,14 +37,20 @@ State& St() {
 
 using Hook = void (SceneComponent::*)();
 
-void Call(SceneComponent& component, Hook hook, const char* name) {
-    Lifecycle::DispatchScope scope;
+// What the hook throws is logged, so one failing component does not stop the others. Inlined:
+// the update phases call it for every component, most of whose hooks do nothing.
+[[gnu::always_inline]] inline void Invoke(SceneComponent& component, Hook hook, const char* name) {
     try {
         (component.*hook)();
     } catch (const std::exception& e) {
         Log::Warning(std::string(name) + " of '" + component.GetSceneObject().Name() +
                      "' failed: " + e.what());
     }
+}
+
+void Call(SceneComponent& component, Hook hook, const char* name) {
+    Lifecycle::DispatchScope scope;
+    Invoke(component, hook, name);
 }
 
 // The object's components first, then its children's, in hierarchy order; hooks may add or
@@ -380,12 +386,16 @@ namespace {
 
 void RunUpdatePhase(Hook hook, const char* name) {
     State& s = St();
+    // One scope for the whole phase rather than one per component: the phases run inside a
+    // frame, where destruction waits for the frame's end either way, so a scope per component
+    // would only add its two look-ups of the run state to every hook.
+    Lifecycle::DispatchScope scope;
     // Components created during the phase wait for their start; the size is taken once.
     const size_t count = s.live.size();
     for (size_t i = 0; i < count; ++i) {
         SceneComponent* c = s.live[i];
         if (c != nullptr && c->IsActiveAndEnabled() && c->HasStarted()) {
-            Call(*c, hook, name);
+            Invoke(*c, hook, name);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/RegisterUiTypes.h"
 
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/ui/AuthoredEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@ namespace Platform {
 void RegisterUiTypes() {
     TypeRegistry::Instance()
         .RegisterTypes<Canvas, RectTransform, TextAlignment, Text, Button, Slider, Sprite, Image,
-                       ToggleImage>();
+                       ToggleImage, AuthoredCall, AuthoredEvent>();
 }
 
 }  // namespace Platform

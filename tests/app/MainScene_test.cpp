@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/Setup.h"
 #include "framework/diagnostics/MyDebug.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentTest.h"
 
 namespace {
 
-class MainSceneTest : public Tests::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        App::StartAudio(false);
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        Platform::Audio::Shutdown();
-    }
-};
+using MainSceneTest = AppTests::AuthoredContentTest;
 
 // The authored game scene loads whole and runs without a single warning.
 TEST_F(MainSceneTest, AuthoredSceneLoadsAndRunsCleanly) {

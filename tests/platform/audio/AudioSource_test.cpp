@@ -204,6 +204,48 @@ TEST_F(AudioSourceTest, MissingDeviceFallsBackToNullAndSaysSoOnce) {
     EXPECT_NE(messages[0].find("null output"), std::string::npos) << messages[0];
 }
 
+// Nobody hears the null output, so it mixes nothing; its sounds end on the very frames a
+// recording's do, through pitch changes, a loop let go, and one-shots crowding the voices.
+TEST_F(AudioSourceTest, TheNullOutputEndsSoundsOnTheFramesARecordingDoes) {
+    std::string heard[2];
+    for (const AudioMode& mode :
+         {AudioMode::WaveFile(RecordingPath().string()), AudioMode::Null()}) {
+        Platform::RunState::Reset();
+        Audio::Initialize(mode);
+        AudioSource& tone = NewSource("Tone");
+        tone.Clip(&Constant("tone", 0.1F));
+        AudioSource& bed = NewSource("Bed");
+        bed.Clip(&Constant("bed", 0.25F));
+        bed.Loop(true);
+        bed.Play();
+        AudioClip& shot = Constant("shot", 0.3F);
+        std::string& timeline = heard[mode.kind == AudioOutputKind::Null ? 1 : 0];
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame % 10 == 0) {
+                tone.Play();
+            }
+            if (frame == 20) {
+                tone.Pitch(0.7F);
+            }
+            if (frame == 40) {
+                tone.Pitch(2.5F);
+            }
+            if (frame == 50) {
+                bed.Loop(false);
+            }
+            for (int i = 0; i < frame % 4; ++i) {
+                bed.PlayOneShot(&shot);
+            }
+            Frame();
+            timeline += tone.IsPlaying() ? 'T' : '.';
+            timeline += bed.IsPlaying() ? 'B' : '.';
+        }
+    }
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_NE(heard[0].find('T'), std::string::npos);
+    EXPECT_NE(heard[0].find(".."), std::string::npos);
+}
+
 TEST_F(AudioSourceTest, UnwritableRecordingIsAnErrorNamingTheFile) {
     const std::string path = (Folder() / "no such folder" / "out.wav").string();
     try {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
@@ -253,6 +256,34 @@ TEST_F(LifecycleTest, ARootThatLeavesItsSceneWhileWakingDoesNotSkipTheNextRoot) 
     };
     SceneManager::MarkLoaded(scene);
     EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+}
+
+// A failing hook of an update phase is logged; the components after it still hear the phase,
+// and what it destroyed before it threw goes at the end of the frame, as from any hook.
+TEST_F(LifecycleTest, AnUpdateHookThatThrowsIsLoggedAndTheOthersStillRun) {
+    Platform::Time::FixedDeltaTime(1.0F / 60.0F);
+    for (const Hook hook : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate}) {
+        HookRecorder& a = Add(SceneObject::Create("A"));
+        HookRecorder& b = Add(SceneObject::Create("B"));
+        Frame();
+        Ref<SceneObject> destroyed = &b.GetSceneObject();
+        a.actOn = hook;
+        a.action = [destroyed](HookRecorder&) {
+            Platform::Destroy(*destroyed);
+            throw std::runtime_error("boom");
+        };
+        Take();
+        Frame();
+        const std::string name(Tests::HookName(hook));
+        EXPECT_EQ(Take(), (Events{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
+                                  "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"}))
+            << name;
+        EXPECT_FALSE(destroyed);
+        const std::vector<std::string> warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1U) << name;
+        EXPECT_EQ(warnings[0], name + " of 'A' failed: boom");
+        Platform::Destroy(a.GetSceneObject());
+    }
 }
 
 TEST_F(LifecycleTest, TransformCannotGoWithoutItsObject) {
