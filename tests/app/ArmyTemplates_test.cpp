@@ -15,6 +15,7 @@
 #include "game/HelicopterAnimations.h"
 #include "game/Missle.h"
 #include "game/Rogue.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/Scene.h"
@@ -107,6 +108,16 @@ TEST_F(ArmyTemplatesTest, TheArmyBringsTheKeepDownWithArrowsBoltsAndRockets) {
         helicopter.GetSceneObject().GetComponentInChildren<HelicopterAnimations>()->vintBone.Get();
     ASSERT_NE(rotor, nullptr);
     EXPECT_GT(rotor->Position().y, 5.0F);
+}
+
+TEST_F(ArmyTemplatesTest, TheHelicopterSoundRunsWhileTheHelicopterIsOut) {
+    const Platform::Scene& scene = Platform::Content::LoadScene("scenes/Army");
+    const SceneObject* sound = Root(scene, "Helicopter Sound");
+    ASSERT_NE(sound, nullptr);
+    const auto* source = sound->GetComponent<Platform::AudioSource>();
+    EXPECT_TRUE(source->Enabled());
+    Roots<Helicopter>(scene).front()->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(source->Enabled());
 }
 
 TEST_F(ArmyTemplatesTest, TheGameConstantsHoldTheMissilesArc) {
