@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/MainScene.h"
 #include "app/Setup.h"
 #include "platform/audio/Audio.h"
@@ -172,7 +174,11 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         App::RegisterAllTypes();
-        recording_ = std::filesystem::temp_directory_path() / "siege-headless-run-test.wav";
+        // Named per test and process: ctest runs the tests of this fixture side by side.
+        recording_ = std::filesystem::temp_directory_path() /
+                     ("siege-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "-" + std::to_string(getpid()) + ".wav");
     }
     void TearDown() override {
         WorldTest::TearDown();

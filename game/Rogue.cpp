@@ -1,0 +1,5 @@
+#include "game/Rogue.h"
+
+void Rogue::Describe(Platform::TypeBuilder<Rogue>& t) {
+    t.Name("Rogue");
+}
