@@ -218,12 +218,14 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
         return;
     }
     const std::string path = target.get<std::string>();
-    if (!Content::Exists(path)) {
-        context.Fail("expected a content path, but there is no file " + Content::FilePath(path));
-    }
-    if (Content::IsTemplateLoading(path)) {
-        context.Fail("expected a reference to a template that is not being loaded, but the chain " +
-                     Content::TemplatesLoading() + path + " is a cycle");
+    if (!Content::IsLoaded(path)) {
+        context.RequireFile(path, "a content path");
+        if (Content::IsTemplateLoading(path)) {
+            context.Fail(
+                "expected a reference to a template that is not being loaded, but the chain " +
+                Content::TemplatesLoading() + path + " is a cycle");
+        }
+        context.RequireLoadRoom(path);
     }
     Object* asset = Content::LoadAnyAsset(path);
     Object* fitted = FitReferenceTarget(*asset, type.ReferencedType());
