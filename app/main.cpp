@@ -8,7 +8,23 @@
 #include "app/Setup.h"
 #include "app/WindowRun.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Errors.h"
 #include "platform/render/gl/Window.h"
+
+namespace {
+
+// False, having said why, when sound cannot go where it was asked to (an unwritable recording).
+bool StartAudio(bool window, const std::string& recordFile) {
+    try {
+        App::StartAudio(window, recordFile);
+        return true;
+    } catch (const Platform::Error& e) {
+        std::fprintf(stderr, "siege: %s\n", e.what());
+        return false;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,7 +45,9 @@ int main(int argc, char** argv) {
     if (!screenshot && !options->headless && !window) {
         std::puts("No display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
     }
-    App::StartAudio(window, options->recordFile);
+    if (!StartAudio(window, options->recordFile)) {
+        return 1;
+    }
     int status = 0;
     if (screenshot) {
         status = App::RunScreenshot(*options);
@@ -40,10 +58,17 @@ int main(int argc, char** argv) {
         if (window) {
             // The window failed: headless runs faster than real time, so not on the device.
             Platform::Audio::Shutdown();
-            App::StartAudio(false, options->recordFile);
+            if (!StartAudio(false, options->recordFile)) {
+                return 1;
+            }
         }
         status = App::RunHeadless(*options);
     }
     Platform::Audio::Shutdown();
+    // A recording that did not reach the disk whole is a failed run, however the run went.
+    if (const std::string error = Platform::Audio::RecordingError(); !error.empty()) {
+        std::fprintf(stderr, "siege: %s\n", error.c_str());
+        return status != 0 ? status : 1;
+    }
     return status;
 }

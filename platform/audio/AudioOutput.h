@@ -26,6 +26,8 @@ public:
     void Close();
     bool IsOpen() const { return context_ != nullptr; }
     AudioOutputKind Kind() const { return kind_; }
+    // Why the last wave file is not whole on disk; "" while it is.
+    const std::string& RecordingError() const { return recorder_.Error(); }
 
     // Mixes the next seconds of sound on a loopback output (and records them on a wave file);
     // a device mixes by itself, so does nothing there.

@@ -19,7 +19,7 @@ class TypeInfo;
 constexpr size_t kMaxLoadDepth = 16;
 // Objects one load may build, clones of templates included; a quarter of a million objects
 // load in well under a second, so this is far past any real scene.
-constexpr size_t kMaxLoadedObjects = size_t{1} << 20;
+constexpr size_t kMaxLoadedObjects = size_t{1} << 19;
 
 // Authored content: JSON files under one root folder, named by their path without ".json"
 // ("scenes/Main", "templates/Rammer", "resources/GameConstants").

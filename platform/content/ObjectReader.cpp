@@ -176,8 +176,13 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
     if (json.contains("scale")) {
         const PlaceScope scope(context, "scale");
         const Json& scale = json["scale"];
-        transform.LocalScale(scale.is_number() ? Vec3::One() * scale.get<float>()
-                                               : ReadAs<Vec3>(scale, context));
+        const Vec3 value = scale.is_number() ? Vec3::One() * ReadAs<float>(scale, context)
+                                             : ReadAs<Vec3>(scale, context);
+        // A flat or mirrored object has no sensible size for physics or drawing.
+        if (!(value.x > 0.0F && value.y > 0.0F && value.z > 0.0F)) {
+            context.Fail("expected a scale above 0 on every axis, got " + scale.dump());
+        }
+        transform.LocalScale(value);
     }
     if (json.contains("components")) {
         const PlaceScope scope(context, "components");
