@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,26 @@ TEST_F(ContactsTest, HooksMayDestroyDuringDeliveryAndDisabledComponentsHearNothi
     // The mine is gone: nothing more, and no exit naming a destroyed collider.
     Frames(5);
     EXPECT_EQ(Hooks(walkerLog), std::vector<std::string>{"TriggerEnter"});
+}
+
+TEST_F(ContactsTest, AComponentWhoseAwakeFailedHearsNoContact) {
+    BoxCollider& zone = StaticBox("Zone", Vec3::Zero(), {2.0F, 2.0F, 2.0F});
+    zone.IsTrigger(true);
+    Rigidbody& visitor = DynamicSphere("Visitor", Vec3::Zero(), 0.25F);
+    visitor.UseGravity(false);
+    auto& heard = AddContactLog(visitor.GetSceneObject());
+    SceneObject& object = visitor.GetSceneObject();
+    object.SetActive(false);
+    auto& broken = AddContactLog(object);
+    broken.actOn = Tests::Hook::Awake;
+    broken.hears = Tests::kContactHooks | Tests::Hook::Awake;
+    broken.action = [](Tests::HookRecorder&) { throw std::runtime_error("half made"); };
+    object.SetActive(true);
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Awake of 'Visitor' failed: half made"});
+    Frames(3);
+
+    EXPECT_EQ(Runs(Hooks(heard)), (std::vector<std::string>{"TriggerEnter x1", "TriggerStay x2"}));
+    EXPECT_EQ(Hooks(broken), std::vector<std::string>{"Awake"});
 }
 
 TEST_F(ContactsTest, DisablingAColliderEndsItsContactsWithAnExit) {
