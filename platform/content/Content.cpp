@@ -134,7 +134,8 @@ std::string Content::ResolveFile(std::string_view file, std::string& problem) {
         return {};
     }
     if (file.find('\0') != std::string_view::npos) {
-        problem = quoted + " holds a NUL character";
+        // Not quoted: the message would end at the NUL.
+        problem = "the path holds a NUL character";
         return {};
     }
     const fs::path relative(file);
