@@ -58,6 +58,11 @@ private:
     std::string root_;
 };
 
+// 16k, 64k and 256k objects.
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond);
+}
+
 // Reading, parsing and building a scene of that many objects, and waking them: the time per
 // object stays the same from 16k to 256k objects when loading is linear.
 void BM_LoadScene(benchmark::State& state) {
@@ -71,11 +76,7 @@ void BM_LoadScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Platform::RunState::Reset();
 }
-BENCHMARK(BM_LoadScene)
-    ->Arg(16 << 10)
-    ->Arg(64 << 10)
-    ->Arg(256 << 10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Apply(Sizes);
 
 // Unloading the same scene: every object destroyed, its components forgotten, its root removed.
 void BM_UnloadScene(benchmark::State& state) {
@@ -90,10 +91,6 @@ void BM_UnloadScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Platform::RunState::Reset();
 }
-BENCHMARK(BM_UnloadScene)
-    ->Arg(16 << 10)
-    ->Arg(64 << 10)
-    ->Arg(256 << 10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadScene)->Apply(Sizes);
 
 }  // namespace

@@ -52,49 +52,45 @@ def many_objects(count):
     return scene(objects)
 
 
-def template_chain(length):
-    """A scene holding fuzz/1, whose object holds fuzz/2 as a child, and so on."""
+def chain(length, link):
+    """A scene holding fuzz/1, and templates fuzz/1 to fuzz/length, each made by link(i, next)
+    from its number and the path of the next one (None for the last)."""
     files = [scene([{"template": "fuzz/1"}])]
     for i in range(1, length + 1):
-        obj = {"name": f"Link {i}"}
-        if i < length:
-            obj["children"] = [{"template": f"fuzz/{i + 1}"}]
-        files.append(template(obj))
+        files.append(template(link(i, f"fuzz/{i + 1}" if i < length else None)))
     return parts(*files)
 
 
-def instance_chain(length):
-    """Each template an instance of the next one, overriding its name."""
-    files = [scene([{"template": "fuzz/1"}])]
-    for i in range(1, length + 1):
-        obj = {"name": f"Instance {i}"}
-        if i < length:
-            obj["template"] = f"fuzz/{i + 1}"
-        files.append(template(obj))
-    return parts(*files)
+def holds_next(i, next_path):
+    obj = {"name": f"Link {i}"}
+    if next_path:
+        obj["children"] = [{"template": next_path}]
+    return obj
 
 
-def fan_out(levels, width):
-    """Every template holds `width` instances of the next: width ** levels objects."""
-    files = [scene([{"template": "fuzz/1"}])]
-    for i in range(1, levels + 1):
+def is_next(i, next_path):
+    obj = {"name": f"Instance {i}"}
+    if next_path:
+        obj["template"] = next_path
+    return obj
+
+
+def refers_to_next(i, next_path):
+    obj = {"name": f"Ram {i}"}
+    if next_path:
+        obj["components"] = [{"type": "VORKEngine.RamSkin",
+                              "fields": {"details": [{"asset": next_path}]}}]
+    return obj
+
+
+def fan_out(width):
+    """Templates that each hold `width` instances of the next one."""
+    def holds_many(i, next_path):
         obj = {"name": f"Level {i}"}
-        if i < levels:
-            obj["children"] = [{"template": f"fuzz/{i + 1}"} for _ in range(width)]
-        files.append(template(obj))
-    return parts(*files)
-
-
-def reference_chain(length):
-    """Templates that refer to the next one as an asset instead of holding it."""
-    files = [scene([{"template": "fuzz/1"}])]
-    for i in range(1, length + 1):
-        obj = {"name": f"Ram {i}"}
-        if i < length:
-            obj["components"] = [{"type": "VORKEngine.RamSkin",
-                                  "fields": {"details": [{"asset": f"fuzz/{i + 1}"}]}}]
-        files.append(template(obj))
-    return parts(*files)
+        if next_path:
+            obj["children"] = [{"template": next_path} for _ in range(width)]
+        return obj
+    return holds_many
 
 
 def deep_children(depth):
@@ -134,11 +130,11 @@ def duplicate_keys():
 
 CONTENT_SEEDS = {
     "many_objects.json": lambda: many_objects(1500),
-    "template_chain_ok.json": lambda: template_chain(12),
-    "template_chain_long.json": lambda: template_chain(200),
-    "instance_chain_long.json": lambda: instance_chain(200),
-    "fan_out.json": lambda: fan_out(4, 12),
-    "reference_chain.json": lambda: reference_chain(40),
+    "template_chain_ok.json": lambda: chain(12, holds_next),
+    "template_chain_long.json": lambda: chain(200, holds_next),
+    "instance_chain_long.json": lambda: chain(200, is_next),
+    "fan_out.json": lambda: chain(4, fan_out(12)),
+    "reference_chain.json": lambda: chain(40, refers_to_next),
     "deep_children.json": lambda: deep_children(31),
     "hostile_values.json": hostile_values,
     "hostile_paths.json": hostile_paths,

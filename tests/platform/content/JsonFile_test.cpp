@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/content/ContentError.h"
@@ -23,14 +24,26 @@ std::string Objects(int depth) {
     return text + std::string(depth, '}');
 }
 
-// "" when the text parses, else the place of the error.
-std::string PlaceOfError(const std::string& text) {
+// The error the text is refused with; none when it parses.
+std::optional<ContentError> ErrorIn(const std::string& text) {
     try {
         ParseJson(text, "f");
-        return "";
+        return std::nullopt;
     } catch (const ContentError& e) {
-        return e.Place();
+        return e;
     }
+}
+
+// "" when the text parses, else the place of the error.
+std::string PlaceOfError(const std::string& text) {
+    const auto error = ErrorIn(text);
+    return error ? error->Place() : "";
+}
+
+// The same with the error's whole text.
+std::string ErrorOf(const std::string& text) {
+    const auto error = ErrorIn(text);
+    return error ? error->what() : "";
 }
 
 TEST(JsonFile, NestingUpToTheCapParsesAndOneLevelMoreFailsWhereItGoesTooDeep) {
@@ -68,16 +81,6 @@ TEST(JsonFile, ANumberTooLargeForADoubleIsAnErrorAtTheNumber) {
         EXPECT_NE(std::string(e.what()).find("expected valid JSON (number overflow"),
                   std::string::npos)
             << e.what();
-    }
-}
-
-// The error's place and text, or "" when the text parses.
-std::string ErrorOf(const std::string& text) {
-    try {
-        ParseJson(text, "f");
-        return "";
-    } catch (const ContentError& e) {
-        return e.what();
     }
 }
 

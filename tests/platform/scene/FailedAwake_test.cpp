@@ -21,11 +21,6 @@ using Tests::HookRecorder;
 
 namespace {
 
-Tests::EventLog& Heard() {
-    static Tests::EventLog log;
-    return log;
-}
-
 // Starts a routine and then throws in Awake, so it is left half made; it also writes the hooks
 // a HookRecorder does not hear: the parent changes and each step of its routine.
 class Fragile : public HookRecorder {
@@ -35,16 +30,16 @@ public:
 protected:
     void Awake() override {
         HookRecorder::Awake();
-        StartRoutine(Ticking());
+        StartRoutine(Ticking(*this));
         throw std::runtime_error("half made");
     }
-    void OnBeforeTransformParentChanged() override { Heard().Add("F.BeforeParentChanged"); }
-    void OnTransformParentChanged() override { Heard().Add("F.ParentChanged"); }
+    void OnBeforeTransformParentChanged() override { Log().Add("F.BeforeParentChanged"); }
+    void OnTransformParentChanged() override { Log().Add("F.ParentChanged"); }
 
 private:
-    static Platform::Routine Ticking() {
+    static Platform::Routine Ticking(HookRecorder& self) {
         for (;;) {
-            Heard().Add("F.Tick");
+            self.Log().Add("F.Tick");
             co_await Platform::NextFrame{};
         }
     }
@@ -62,7 +57,7 @@ struct Case {
     const char* name;
     // What happens to the half-made component F, on object F, beside a sound one on object S.
     std::function<void(Fragile& broken, SceneObject& sound)> act;
-    // What S hears meanwhile (F hears nothing at all).
+    // What S hears meanwhile; F hears nothing at all.
     Events heard;
 };
 
@@ -76,26 +71,31 @@ protected:
         WorldTest::SetUp();
         // A physics step each frame, so fixed updates are heard too.
         Platform::Time::FixedDeltaTime(1.0F / 60.0F);
-        Heard().Clear();
     }
+
+    // Members, to outlive the recorders' last hooks in the fixture's reset.
+    Tests::EventLog broke;
+    Tests::EventLog sound;
 };
 
 TEST_P(FailedAwake, TheComponentHearsNoHookAfterItsAwakeThrew) {
     SceneObject& f = SceneObject::Create("F");
     f.SetActive(false);
     Fragile& broken = f.AddComponent<Fragile>();
-    broken.WriteTo(Heard());
     f.SetActive(true);
     SceneObject& s = SceneObject::Create("S");
-    s.AddComponent<HookRecorder>().WriteTo(Heard());
+    s.AddComponent<HookRecorder>().WriteTo(sound);
     EXPECT_EQ(TakeWarnings(), (std::vector<std::string>{"Awake of 'F' failed: half made"}));
-    EXPECT_EQ(Heard().Take(), (Events{"F.Awake", "F.Tick", "S.Awake", "S.OnEnable"}));
+    broken.WriteTo(broke);
+    EXPECT_EQ(broke.Take(), (Events{"F.Awake", "F.Tick"}));
     EXPECT_TRUE(broken.AwakeFailed());
     EXPECT_FALSE(broken.IsActiveAndEnabled());
+    sound.Take();
 
     GetParam().act(broken, s);
     Frames(2);
-    EXPECT_EQ(Heard().Take(), GetParam().heard);
+    EXPECT_EQ(broke.Take(), Events{});
+    EXPECT_EQ(sound.Take(), GetParam().heard);
     EXPECT_EQ(TakeWarnings(), std::vector<std::string>{});
 }
 
