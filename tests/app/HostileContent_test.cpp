@@ -93,6 +93,15 @@ std::string ReferenceTo(int next) {
            std::to_string(next) + R"("}]}}]})";
 }
 
+// An object holding that many instances of the template.
+std::string Many(int count, const std::string& path) {
+    std::string children;
+    for (int i = 0; i < count; ++i) {
+        children += (i == 0 ? R"({"template": ")" : R"(, {"template": ")") + path + R"("})";
+    }
+    return R"({"name": "Many", "children": [)" + children + "]}";
+}
+
 void Sparse(const fs::path& file, size_t bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << "{";
@@ -211,6 +220,16 @@ const Case kCases[] = {
      "at most 16 deep"},
     {"ChainOfReferences", Chain(10000, ReferenceTo), nullptr, "templates/T14",
      "/object/components/0/fields/details/0", "at most 16 deep"},
+    // A few small files that would build millions of objects.
+    {"TemplatesThatMultiply",
+     {{"scenes/Main", Scene(R"({"template": "templates/T0"})")},
+      {"templates/T0", Template(Many(800, "templates/T1"))},
+      {"templates/T1", Template(Many(800, "templates/T2"))},
+      {"templates/T2", Template(R"({"name": "Leaf"})")}},
+     nullptr,
+     "templates/T0",
+     "/object/children/653",
+     "expected at most 524288 objects in one load, templates included, but this one builds more"},
     // Files that never end or never answer.
     {"SceneIsAFifo",
      {},
