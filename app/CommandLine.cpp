@@ -2,9 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+
+#include "platform/scene/HeadlessDriver.h"
 
 namespace App {
 namespace {
+
+// Up to 2^24 every whole number of seconds is exact as a float, and its frames at the fixed
+// step stay below the end of the 32-bit frame counter; beyond that a run could not be the one
+// asked for. Frames go as far as those seconds, in a round number.
+constexpr float kMaxSeconds = 16777216.0F;
+constexpr int32_t kMaxFrames = 1'000'000'000;
+static_assert(kMaxSeconds / Platform::HeadlessDriver::kDefaultFrameStep < INT32_MAX);
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -22,13 +32,14 @@ std::string Usage() {
            "\n"
            "  --headless         run without a window, as fast as the CPU allows (the default\n"
            "                     when there is no display)\n"
-           "  --seconds N        simulated seconds to run headless (default 10); with a window,\n"
-           "                     close it after N seconds (default: when the player closes it)\n"
+           "  --seconds N        simulated seconds to run headless (default 10, at most\n"
+           "                     16777216); with a window, close it after N seconds (default:\n"
+           "                     when the player closes it)\n"
            "  --seed S           seed of the run's random source (default 1)\n"
            "  --content DIR      folder of the authored content (default: the built-in one)\n"
            "  --record FILE      headless: write what the run plays to a WAV file\n"
            "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
-           "  --frames N         the frame to draw (default 60)\n"
+           "  --frames N         the frame to draw (default 60, at most 1000000000)\n"
            "  --help             print this text\n";
 }
 
@@ -48,9 +59,24 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.headless = true;
         } else if (arg == "--seconds") {
             const std::string& value = args[++i];
-            if (!ParseNumber(value, options.seconds) || !std::isfinite(options.seconds) ||
-                options.seconds < 0.0F) {
-                error = "--seconds needs a number of seconds, not '" + value + "'";
+            // Read exactly first: the float it is kept in may round it into range.
+            double seconds = 0.0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+                seconds > kMaxSeconds) {
+                error =
+                    "--seconds needs a number of seconds from 0 to 16777216, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.seconds = static_cast<float>(seconds);
+            // The frames run must be the nearest to what was asked (either one at a tie).
+            const Platform::HeadlessDriver driver;
+            const auto step = static_cast<double>(driver.FrameStep());
+            const double covered = driver.FramesFor(options.seconds) * step;
+            if (std::abs(covered - seconds) > step * 0.5 * (1.0 + 1e-6)) {
+                char held[32];
+                std::snprintf(held, sizeof held, "%.9g", static_cast<double>(options.seconds));
+                error = "--seconds " + value +
+                        " cannot be run exactly: the run's clock holds it as " + held;
                 return std::nullopt;
             }
             options.secondsGiven = true;
@@ -76,8 +102,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
         } else if (arg == "--frames") {
             const std::string& value = args[++i];
-            if (!ParseNumber(value, options.frames) || options.frames < 1) {
-                error = "--frames needs a frame number of 1 or more, not '" + value + "'";
+            if (!ParseNumber(value, options.frames) || options.frames < 1 ||
+                options.frames > kMaxFrames) {
+                error = "--frames needs a frame number from 1 to 1000000000, not '" + value + "'";
                 return std::nullopt;
             }
             options.framesGiven = true;

@@ -24,7 +24,8 @@ struct Options {
 };
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
-// do not make sense.
+// do not make sense or ask for a run that cannot be made exactly (more seconds or frames than
+// the run's clock and frame counter hold).
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();

@@ -4,6 +4,7 @@
 
 #include "app/Setup.h"
 #include "platform/content/Content.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/scene/RunState.h"
 
@@ -11,14 +12,15 @@ namespace App {
 
 Platform::Scene* LoadMainScene(const Options& options, bool soundOnDevice) {
     Platform::RunState::Reset();
-    // After the reset, which drops every frame hook: the output's hook has to be in from the
-    // run's first frame, so a recording covers a scene without a single sound source too.
-    StartAudio(soundOnDevice, options.recordFile);
     Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir);
     Platform::Random::Seed(options.seed);
     try {
+        // After the reset, which drops every frame hook: the output's hook has to be in from the
+        // run's first frame, so a recording covers a scene without a single sound source too.
+        // It throws when the recording cannot be written.
+        StartAudio(soundOnDevice, options.recordFile);
         return &Platform::Content::LoadScene("scenes/Main");
-    } catch (const Platform::ContentError& e) {
+    } catch (const Platform::Error& e) {
         std::fprintf(stderr, "siege: %s\n", e.what());
         return nullptr;
     }

@@ -41,5 +41,10 @@ int main(int argc, char** argv) {
         status = App::RunHeadless(*options);
     }
     Platform::Audio::Shutdown();
+    // A recording that did not reach the disk whole is a failed run, however the run went.
+    if (const std::string error = Platform::Audio::RecordingError(); !error.empty()) {
+        std::fprintf(stderr, "siege: %s\n", error.c_str());
+        return status != 0 ? status : 1;
+    }
     return status;
 }

@@ -16,7 +16,7 @@ bool DeliverAnimationEvent(SceneObject& object, const AnimationEvent& event) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         SceneComponent& component = object.ComponentAt(i);
         const MethodInfo* method = component.GetType().FindMethod(event.method);
-        if (method == nullptr || component.IsDestroyRequested()) {
+        if (method == nullptr || component.IsDestroyRequested() || component.AwakeFailed()) {
             continue;
         }
         delivered = true;

@@ -16,4 +16,8 @@ AudioOutputKind Audio::Output() {
     return AudioEngine::Instance().Output();
 }
 
+std::string Audio::RecordingError() {
+    return AudioEngine::Instance().RecordingError();
+}
+
 }  // namespace Platform

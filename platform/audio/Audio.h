@@ -45,6 +45,9 @@ public:
     static void Shutdown();
     // What plays now: Null after a fallback from Device, and while nothing is open.
     static AudioOutputKind Output();
+    // Why the last wave file could not be written whole (a full disk, say); "" when it was, or
+    // when nothing was recorded. Complete only once the output is shut down.
+    static std::string RecordingError();
 };
 
 }  // namespace Platform

@@ -1,24 +1,24 @@
 #include "platform/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/WavFormat.h"
 #include "platform/content/Content.h"
+#include "platform/core/FileIo.h"
 #include "platform/reflection/Attributes.h"
 
 namespace Platform {
 namespace {
 
-bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+// Why the file cannot be read as a sound, or "" once its bytes are read.
+std::string ReadWavBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::string problem;
+    if (ReadRegularFile(path, kMaxWavFileBytes, bytes, problem)) {
+        return {};
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return problem + "; a sound is read only from a regular file of at most " +
+           ByteCount(kMaxWavFileBytes);
 }
 
 std::string StemOf(const std::string& path) {
@@ -30,7 +30,7 @@ std::string StemOf(const std::string& path) {
 void AudioClip::Describe(TypeBuilder<AudioClip>& t) {
     t.Name("Platform.AudioClip")
         .Module("Platform")
-        .Field<&AudioClip::file_>("file", Visibility::Private, SerializeField());
+        .Field<&AudioClip::file_>("file", Visibility::Private, SerializeField(), ContentPath());
 }
 
 AudioClip::~AudioClip() {
@@ -39,8 +39,8 @@ AudioClip::~AudioClip() {
 
 AudioClip& AudioClip::LoadWav(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!ReadBytes(path, bytes)) {
-        throw ContentError(path, "/", "cannot read the file");
+    if (const std::string problem = ReadWavBytes(path, bytes); !problem.empty()) {
+        throw ContentError(path, "/", "cannot read the file: " + problem);
     }
     WavData wav = ParseWav(bytes, path);
     auto& clip = DataAsset::CreateInstance<AudioClip>();
@@ -86,10 +86,17 @@ void AudioClip::OnAfterDeserialize() {
         throw ContentError(asset, "/fields/file",
                            "expected the path of a WAV file under the content folder");
     }
+    std::string problem;
+    const std::string resolved = Content::ResolveFile(file_, problem);
+    if (resolved.empty()) {
+        throw ContentError(asset, "/fields/file",
+                           "expected a path inside the content folder, but " + problem);
+    }
     const std::string wavFile = (std::filesystem::path(Content::Root()) / file_).string();
     std::vector<uint8_t> bytes;
-    if (!ReadBytes(wavFile, bytes)) {
-        throw ContentError(asset, "/fields/file", "cannot read the WAV file '" + wavFile + "'");
+    if (const std::string unread = ReadWavBytes(resolved, bytes); !unread.empty()) {
+        throw ContentError(asset, "/fields/file",
+                           "cannot read the WAV file '" + wavFile + "': " + unread);
     }
     WavData wav = ParseWav(bytes, wavFile);
     Name(StemOf(file_));

@@ -12,8 +12,9 @@ namespace Platform {
 // A sound in memory: 16-bit PCM, mono or stereo. In content it is a data asset that names a WAV
 // file under the content folder:
 //   sounds/hit.json   {"type": "Platform.AudioClip", "fields": {"file": "sounds/hit.wav"}}
-// and loading the asset reads the WAV. A missing WAV fails the load with a ContentError at the
-// asset's /fields/file; one that cannot be used, with a ContentError naming the WAV file.
+// and loading the asset reads the WAV. A path outside the content folder, or a WAV that is
+// missing or not a regular file of at most kMaxWavFileBytes, fails the load with a ContentError
+// at the asset's /fields/file; one that cannot be used, with a ContentError naming the WAV file.
 class AudioClip : public DataAsset {
 public:
     VORK_REFLECT_OBJECT(AudioClip, ::Platform::DataAsset)

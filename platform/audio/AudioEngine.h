@@ -29,6 +29,7 @@ public:
     void Open(const AudioMode& mode);
     void Close();
     AudioOutputKind Output() const;
+    const std::string& RecordingError() const { return output_.RecordingError(); }
     VoicePool& Voices() { return voices_; }
 
     // The clip's buffer on the open output, uploaded on first use.

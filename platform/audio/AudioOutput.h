@@ -27,6 +27,8 @@ public:
     void Close();
     bool IsOpen() const { return context_ != nullptr; }
     AudioOutputKind Kind() const { return kind_; }
+    // Why the last wave file is not whole on disk; "" while it is.
+    const std::string& RecordingError() const { return recorder_.Error(); }
 
     // Moves the output on by the next seconds of sound and returns the whole frames at the mix
     // rate they hold (fractions carry over to the next call). Only a wave file mixes them, to

@@ -20,6 +20,8 @@ struct WavData {
 constexpr int32_t kWavMinSampleRate = 8000;
 constexpr int32_t kWavMaxSampleRate = 192000;
 constexpr size_t kWavHeaderSize = 44;
+// About six minutes of CD-quality stereo: the largest sound file the platform reads.
+constexpr size_t kMaxWavFileBytes = size_t{64} << 20;
 
 // Decodes a whole file's bytes; anything it cannot trust (truncated, not 16-bit PCM, sizes past
 // the end, zero or more than two channels, rates outside 8000..192000 Hz) throws a ContentError

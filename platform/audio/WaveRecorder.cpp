@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "platform/audio/WavFormat.h"
 #include "platform/core/Errors.h"
@@ -16,15 +19,29 @@ constexpr uint64_t kMaxDataBytes = UINT32_MAX - kWavHeaderSize;
 
 void WaveRecorder::Open(const std::string& path, int32_t channels, int32_t sampleRate) {
     Close();
+    error_.clear();
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) {
-        throw ArgumentException("cannot write the audio recording '" + path + "'");
+        throw ArgumentException("cannot write the audio recording '" + path + "' (" +
+                                std::strerror(errno) + ")");
     }
+    path_ = path;
     channels_ = channels;
     sampleRate_ = sampleRate;
     dataBytes_ = 0;
     const auto header = WavHeader(channels_, sampleRate_, 0);
-    std::fwrite(header.data(), 1, header.size(), file_);
+    if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
+        Fail("write");
+    }
+}
+
+void WaveRecorder::Fail(const char* what) {
+    if (error_.empty()) {
+        error_ = "cannot " + std::string(what) + " the audio recording '" + path_ + "' (" +
+                 std::strerror(errno) + ")";
+    }
+    std::fclose(file_);
+    file_ = nullptr;
 }
 
 void WaveRecorder::Write(std::span<int16_t> samples) {
@@ -37,7 +54,10 @@ void WaveRecorder::Write(std::span<int16_t> samples) {
             s = static_cast<int16_t>((u >> 8) | (u << 8));
         }
     }
-    std::fwrite(samples.data(), sizeof(int16_t), samples.size(), file_);
+    if (std::fwrite(samples.data(), sizeof(int16_t), samples.size(), file_) != samples.size()) {
+        Fail("write");
+        return;
+    }
     dataBytes_ += samples.size_bytes();
 }
 
@@ -47,10 +67,17 @@ void WaveRecorder::Close() {
     }
     const auto header = WavHeader(channels_, sampleRate_,
                                   static_cast<uint32_t>(std::min(dataBytes_, kMaxDataBytes)));
-    std::fseek(file_, 0, SEEK_SET);
-    std::fwrite(header.data(), 1, header.size(), file_);
-    std::fclose(file_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+        std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
+        Fail("write");
+        return;
+    }
+    // Buffered samples reach the disk only now, so a full disk often shows first here.
+    const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    if (!closed && error_.empty()) {
+        error_ = "cannot finish the audio recording '" + path_ + "' (" + std::strerror(errno) + ")";
+    }
 }
 
 }  // namespace Platform

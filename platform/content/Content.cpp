@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/content/ContentState.h"
 #include "platform/content/JsonFile.h"
@@ -22,6 +23,24 @@ std::string FileName(std::string_view path) {
 std::string LastSegment(std::string_view path) {
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// The file of a content path that code asked for; outside the folder it is an error at the top
+// of the file, as there is no place in content that named it.
+std::string FileToRead(std::string_view path) {
+    std::string problem;
+    std::string file = Content::Resolve(path, problem);
+    if (file.empty()) {
+        throw ContentError(Content::FilePath(path), "/",
+                           "expected a path inside the content folder, but " + problem);
+    }
+    return file;
+}
+
+// The folder itself as the path to compare with: without a trailing separator, whose empty
+// last element would match nothing.
+std::filesystem::path FolderPath(const std::filesystem::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
 }
 
 // Inert trees never woke, so destroying them runs no hook.
@@ -101,13 +120,57 @@ std::string Content::FilePath(std::string_view path) {
 }
 
 bool Content::Exists(std::string_view path) {
+    std::string problem;
+    const std::string file = Resolve(path, problem);
     std::error_code error;
-    return std::filesystem::is_regular_file(FilePath(path), error);
+    return !file.empty() && std::filesystem::is_regular_file(file, error);
+}
+
+std::string Content::ResolveFile(std::string_view file, std::string& problem) {
+    namespace fs = std::filesystem;
+    const std::string quoted = "'" + std::string(file) + "'";
+    if (file.empty()) {
+        problem = "the path is empty";
+        return {};
+    }
+    if (file.find('\0') != std::string_view::npos) {
+        // Not quoted: the message would end at the NUL.
+        problem = "the path holds a NUL character";
+        return {};
+    }
+    const fs::path relative(file);
+    if (relative.has_root_path()) {
+        problem = quoted + " is an absolute path";
+        return {};
+    }
+    std::error_code error;
+    const fs::path root = FolderPath(fs::weakly_canonical(Root(), error));
+    const fs::path target = error ? fs::path() : fs::weakly_canonical(root / relative, error);
+    if (error) {
+        problem = quoted + " cannot be resolved (" + error.message() + ")";
+        return {};
+    }
+    // Inside means below the folder, component by component: "content2" is not in "content".
+    const auto [inRoot, inTarget] =
+        std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (inRoot != root.end()) {
+        problem = quoted + " leads outside the content folder, to " + target.string();
+        return {};
+    }
+    if (inTarget == target.end()) {
+        problem = quoted + " names the content folder itself";
+        return {};
+    }
+    return target.string();
+}
+
+std::string Content::Resolve(std::string_view path, std::string& problem) {
+    return ResolveFile(FileName(path), problem);
 }
 
 Scene& Content::LoadScene(std::string_view path) {
     const std::string file = FilePath(path);
-    const Json json = ReadJsonFile(file, file);
+    const Json json = ReadJsonFile(FileToRead(path), file);
     LoadContext context(file);
     Scene& scene = BuildScene(json, LastSegment(path), std::string(path), context);
     return FinishSceneLoad(scene);
@@ -123,13 +186,11 @@ Scene& Content::LoadSceneFromText(const std::string& text, const std::string& na
 SceneObject& Content::LoadTemplate(std::string_view path) {
     ContentState& state = ContentState::Get();
     const std::string key(path);
-    if (const auto cached = state.templates.find(key); cached != state.templates.end()) {
-        if (SceneObject* root = cached->second.Get()) {
-            return *root;
-        }
+    if (SceneObject* cached = state.LoadedTemplate(key)) {
+        return *cached;
     }
     const std::string file = FilePath(path);
-    const Json json = ReadJsonFile(file, file);
+    const Json json = ReadJsonFile(FileToRead(path), file);
     LoadContext context(file);
     if (!json.is_object() || json.size() != 1 || !json.contains("object")) {
         context.Fail(std::string("expected a template {\"object\": {...}}, got ") +
@@ -163,7 +224,7 @@ DataAsset& Content::LoadAsset(std::string_view path) {
         }
     }
     const std::string file = FilePath(path);
-    const Json json = ReadJsonFile(file, file);
+    const Json json = ReadJsonFile(FileToRead(path), file);
     LoadContext context(file);
     if (!json.is_object() || !json.contains("type")) {
         context.Fail(std::string("expected an asset {\"type\": ..., \"fields\": {...}}, got ") +
@@ -230,11 +291,18 @@ Object* Content::LoadAnyAsset(std::string_view path) {
     if (const auto a = state.assets.find(key); a != state.assets.end() && a->second) {
         return a->second.Get();
     }
-    const Json json = ReadJsonFile(file, file);
+    const Json json = ReadJsonFile(FileToRead(path), file);
     if (json.is_object() && json.contains("object")) {
         return &LoadTemplate(path);
     }
     return &LoadAsset(path);
+}
+
+bool Content::IsLoaded(std::string_view path) {
+    const ContentState& state = ContentState::Get();
+    const std::string key(path);
+    const auto asset = state.assets.find(key);
+    return state.LoadedTemplate(key) != nullptr || (asset != state.assets.end() && asset->second);
 }
 
 bool Content::IsTemplateLoading(std::string_view path) {

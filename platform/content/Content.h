@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ class Scene;
 class SceneObject;
 class TypeInfo;
 
+// Files loading each other (a scene, its templates, the templates and assets they refer to) nest
+// at most this deep, the outermost one included.
+constexpr size_t kMaxLoadDepth = 16;
+// Objects one load may build, clones of templates included; a quarter of a million objects
+// load in well under a second, so this is far past any real scene.
+constexpr size_t kMaxLoadedObjects = size_t{1} << 19;
+
 // Authored content: JSON files under one root folder, named by their path without ".json"
 // ("scenes/Main", "templates/Rammer", "resources/GameConstants").
 //   scene     {"objects": [object...]}
@@ -23,13 +31,25 @@ class TypeInfo;
 //              "children": [object...]}
 //             or {"template": "<path>", ...} for an instance of a template, where the other
 //             keys override or add to what the template gives.
-// A load either succeeds whole or fails with a ContentError and creates nothing.
+// A load either succeeds whole or fails with a ContentError and creates nothing. Files are read
+// only when they are regular files inside the content folder; files load each other at most
+// kMaxLoadDepth deep, and one load builds at most kMaxLoadedObjects objects, templates'
+// included, so that no file makes work or memory out of all proportion to its size.
 class Content {
 public:
     static void SetRoot(std::string folder);
     static const std::string& Root();
+    // The file of a content path as people read it in messages: the root, then the path.
     static std::string FilePath(std::string_view path);
+    // Whether the content path names a file inside the content folder.
     static bool Exists(std::string_view path);
+
+    // Content names nothing outside its folder. The file a path relative to the folder names
+    // ("sounds/hit.wav"), with ".." and symbolic links resolved; "" with the reason in problem
+    // when the path is empty or absolute or leads outside the folder, before anything is read.
+    static std::string ResolveFile(std::string_view file, std::string& problem);
+    // The same for a content path ("templates/Unit" is "templates/Unit.json").
+    static std::string Resolve(std::string_view path, std::string& problem);
 
     // Unloads every scene but the persistent one, loads this one, makes it active and runs
     // its creation hooks.
@@ -45,6 +65,8 @@ public:
     // A template's root object or a data asset, whichever the file holds.
     static Object* LoadAnyAsset(std::string_view path);
 
+    // Whether the template or asset of the path is loaded and alive.
+    static bool IsLoaded(std::string_view path);
     // The loader's guard against a template that contains itself.
     static bool IsTemplateLoading(std::string_view path);
     // "a -> b -> " for the templates being loaded, outermost first.

@@ -22,6 +22,11 @@ ContentState& ContentState::Get() {
     return RunState::Part<ContentState>();
 }
 
+SceneObject* ContentState::LoadedTemplate(const std::string& path) const {
+    const auto found = templates.find(path);
+    return found != templates.end() ? found->second.Get() : nullptr;
+}
+
 Scene& ContentState::TemplateScene() {
     return InertScene("(templates)");
 }

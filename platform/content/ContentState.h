@@ -22,8 +22,13 @@ struct ContentState {
     std::unordered_map<std::string, Ref<DataAsset>> assets;
     std::vector<std::unique_ptr<DataAsset>> ownedAssets;
     std::vector<std::string> templatesLoading;
+    // Loads under way, nested, and the live objects there were before the outermost began.
+    size_t openLoads = 0;
+    size_t objectsBeforeLoad = 0;
 
     static ContentState& Get();
+    // A loaded template still alive, or null.
+    SceneObject* LoadedTemplate(const std::string& path) const;
     // Inert scenes, recreated when a platform reset has dropped them.
     static Scene& TemplateScene();
     static Scene& CloneScene();

@@ -34,6 +34,7 @@ SceneObject& CloneObjects(const SceneObject& original, Scene& scene, Transform* 
     t.LocalScale(o.LocalScale());
     clone.Layer(original.Layer());
     clone.SetActive(original.ActiveSelf());
+    clone.SourceFile(original.SourceFile());
     map.counterparts[original.Handle()] = &clone;
     map.counterparts[o.Handle()] = &t;
     for (size_t i = 1; i < original.ComponentCount(); ++i) {

@@ -1,13 +1,59 @@
 #include "platform/content/LoadContext.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/content/Content.h"
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentState.h"
 #include "platform/content/ReferenceTarget.h"
 #include "platform/core/Object.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/scene/Lifecycle.h"
 
 namespace Platform {
+
+LoadContext::LoadContext(std::string fileName)
+    : file(std::move(fileName)), source(std::make_shared<const std::string>(file)) {
+    ContentState& state = ContentState::Get();
+    if (state.openLoads++ == 0) {
+        state.objectsBeforeLoad = Lifecycle::LiveObjectCount();
+    }
+}
+
+LoadContext::~LoadContext() {
+    --ContentState::Get().openLoads;
+}
+
+void LoadContext::RequireFile(std::string_view path, const std::string& what) const {
+    std::string problem;
+    const std::string resolved = Content::Resolve(path, problem);
+    if (resolved.empty()) {
+        Fail("expected " + what + " inside the content folder, but " + problem);
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(resolved, error)) {
+        Fail("expected " + what + ", but there is no file " + Content::FilePath(path));
+    }
+}
+
+void LoadContext::RequireLoadRoom(std::string_view path) const {
+    if (ContentState::Get().openLoads >= kMaxLoadDepth) {
+        Fail("expected templates and assets that load each other at most " +
+             std::to_string(kMaxLoadDepth) + " deep, but loading '" + std::string(path) +
+             "' from here goes deeper");
+    }
+}
+
+void LoadContext::CountObjects() const {
+    const ContentState& state = ContentState::Get();
+    const size_t live = Lifecycle::LiveObjectCount();
+    if (live > state.objectsBeforeLoad && live - state.objectsBeforeLoad > kMaxLoadedObjects) {
+        Fail("expected at most " + std::to_string(kMaxLoadedObjects) +
+             " objects in one load, templates included, but this one builds more");
+    }
+}
 
 void LoadContext::Fail(const std::string& problem) const {
     throw ContentError(file, place.empty() ? "/" : place, problem);
@@ -59,17 +105,7 @@ void LoadContext::NotifyLoaded() {
 
 PlaceScope::PlaceScope(LoadContext& context, const std::string& segment)
     : context_(context), length_(context.place.size()) {
-    context_.place += '/';
-    // JSON pointer escapes: ~ as ~0, / as ~1.
-    for (char c : segment) {
-        if (c == '~') {
-            context_.place += "~0";
-        } else if (c == '/') {
-            context_.place += "~1";
-        } else {
-            context_.place += c;
-        }
-    }
+    AppendPointerSegment(context_.place, segment);
 }
 
 PlaceScope::PlaceScope(LoadContext& context, size_t index)

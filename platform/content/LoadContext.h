@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +29,16 @@ struct LoadContext {
         std::string place;
     };
 
-    explicit LoadContext(std::string fileName) : file(std::move(fileName)) {}
+    // The outermost load of a nesting (a scene and the templates it loads on the way) starts the
+    // count of the objects it builds.
+    explicit LoadContext(std::string fileName);
+    ~LoadContext();
+    LoadContext(const LoadContext&) = delete;
+    LoadContext& operator=(const LoadContext&) = delete;
 
     std::string file;
+    // The same, shared by every object read from the file, for the warnings about them.
+    std::shared_ptr<const std::string> source;
     // The JSON pointer of the value being read.
     std::string place;
     std::unordered_map<std::string, Object*> ids;
@@ -37,6 +46,13 @@ struct LoadContext {
     std::vector<LoadedValue> loaded;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // Fails unless the content path names a file inside the content folder; what says what the
+    // path should name ("a template").
+    void RequireFile(std::string_view path, const std::string& what) const;
+    // Fails when loading one more file from here would nest loads deeper than kMaxLoadDepth.
+    void RequireLoadRoom(std::string_view path) const;
+    // Fails once the outermost load has built more than kMaxLoadedObjects objects.
+    void CountObjects() const;
     void DefineId(const std::string& id, Object& object);
     // Resolves every pending reference; the targets' types must fit.
     void ResolveReferences();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/content/Content.h"
+#include "platform/content/ContentState.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/ValueReader.h"
 #include "platform/math/Quat.h"
@@ -116,15 +117,18 @@ SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent, Loa
         context.Fail(std::string("expected a template's content path, got ") + JsonKindName(path));
     }
     const std::string& templatePath = path.get_ref<const std::string&>();
-    if (!Content::Exists(templatePath)) {
-        context.Fail("expected a template, but there is no file " +
-                     Content::FilePath(templatePath));
+    // Instances of a loaded template, however many, cost no look at the disk.
+    SceneObject* original = ContentState::Get().LoadedTemplate(templatePath);
+    if (original == nullptr) {
+        context.RequireFile(templatePath, "a template");
+        if (Content::IsTemplateLoading(templatePath)) {
+            context.Fail("expected a template that does not contain itself, but the chain " +
+                         Content::TemplatesLoading() + templatePath + " is a cycle");
+        }
+        context.RequireLoadRoom(templatePath);
+        original = &Content::LoadTemplate(templatePath);
     }
-    if (Content::IsTemplateLoading(templatePath)) {
-        context.Fail("expected a template that does not contain itself, but the chain " +
-                     Content::TemplatesLoading() + templatePath + " is a cycle");
-    }
-    return CloneInert(Content::LoadTemplate(templatePath), scene, parent);
+    return CloneInert(*original, scene, parent);
 }
 
 }  // namespace
@@ -137,6 +141,8 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
     }
     CheckKeys(json, kObjectKeys, "an object", context);
     SceneObject& object = CreateObject(json, scene, parent, context);
+    context.CountObjects();
+    object.SourceFile(context.source);
     Transform& transform = object.GetTransform();
 
     if (json.contains("name")) {
@@ -170,8 +176,13 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
     if (json.contains("scale")) {
         const PlaceScope scope(context, "scale");
         const Json& scale = json["scale"];
-        transform.LocalScale(scale.is_number() ? Vec3::One() * scale.get<float>()
-                                               : ReadAs<Vec3>(scale, context));
+        const Vec3 value = scale.is_number() ? Vec3::One() * ReadAs<float>(scale, context)
+                                             : ReadAs<Vec3>(scale, context);
+        // A flat or mirrored object has no sensible size for physics or drawing.
+        if (!(value.x > 0.0F && value.y > 0.0F && value.z > 0.0F)) {
+            context.Fail("expected a scale above 0 on every axis, got " + scale.dump());
+        }
+        transform.LocalScale(value);
     }
     if (json.contains("components")) {
         const PlaceScope scope(context, "components");

@@ -12,6 +12,7 @@
 #include "platform/math/Rgba.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflection/Attributes.h"
 #include "platform/reflection/Reflect.h"
 
 namespace Platform {
@@ -26,6 +27,16 @@ double ReadNumber(const Json& json, LoadContext& context) {
         Expected(context, "a number", json);
     }
     return json.get<double>();
+}
+
+float ReadFloat(const Json& json, LoadContext& context) {
+    const double value = ReadNumber(json, context);
+    // Past the float range the value would silently become infinity.
+    if (std::abs(value) > std::numeric_limits<float>::max()) {
+        context.Fail("expected a number within the float range (up to 3.4e38 either way), got " +
+                     json.dump());
+    }
+    return static_cast<float>(value);
 }
 
 template <class Int>
@@ -72,7 +83,7 @@ void ReadPrimitive(const TypeInfo& type, void* value, const Json& json, LoadCont
             FromErased<int64_t>(value) = ReadInteger<int64_t>(json, context);
             return;
         case PrimitiveId::Float:
-            FromErased<float>(value) = static_cast<float>(ReadNumber(json, context));
+            FromErased<float>(value) = ReadFloat(json, context);
             return;
         case PrimitiveId::Double:
             FromErased<double>(value) = ReadNumber(json, context);
@@ -128,7 +139,7 @@ std::vector<float> ReadFloats(const Json& json, size_t min, size_t max, const ch
     std::vector<float> out;
     for (size_t i = 0; i < json.size(); ++i) {
         const PlaceScope scope(context, i);
-        out.push_back(static_cast<float>(ReadNumber(json[i], context)));
+        out.push_back(ReadFloat(json[i], context));
     }
     return out;
 }
@@ -218,12 +229,14 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
         return;
     }
     const std::string path = target.get<std::string>();
-    if (!Content::Exists(path)) {
-        context.Fail("expected a content path, but there is no file " + Content::FilePath(path));
-    }
-    if (Content::IsTemplateLoading(path)) {
-        context.Fail("expected a reference to a template that is not being loaded, but the chain " +
-                     Content::TemplatesLoading() + path + " is a cycle");
+    if (!Content::IsLoaded(path)) {
+        context.RequireFile(path, "a content path");
+        if (Content::IsTemplateLoading(path)) {
+            context.Fail(
+                "expected a reference to a template that is not being loaded, but the chain " +
+                Content::TemplatesLoading() + path + " is a cycle");
+        }
+        context.RequireLoadRoom(path);
     }
     Object* asset = Content::LoadAnyAsset(path);
     Object* fitted = FitReferenceTarget(*asset, type.ReferencedType());
@@ -232,6 +245,70 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
                      ", but '" + path + "' is a " + asset->GetType().QualifiedName());
     }
     type.SetReference(value, fitted);
+}
+
+// A number of a primitive type as a double; false for the other types.
+bool NumberOf(const TypeInfo& type, const void* value, double& number, bool& whole) {
+    if (type.Kind() != TypeKind::Primitive) {
+        return false;
+    }
+    whole = true;
+    switch (type.Primitive()) {
+        case PrimitiveId::Int32:
+            number = FromErased<int32_t>(value);
+            return true;
+        case PrimitiveId::Int64:
+            number = static_cast<double>(FromErased<int64_t>(value));
+            return true;
+        case PrimitiveId::Float:
+            whole = false;
+            number = FromErased<float>(value);
+            return true;
+        case PrimitiveId::Double:
+            whole = false;
+            number = FromErased<double>(value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RequireInRange(const RangeAttribute& range, double number, bool whole, const Json& json,
+                    LoadContext& context) {
+    if (!range.Contains(number)) {
+        context.Fail("expected " + range.Expectation(whole) + ", got " + json.dump());
+    }
+}
+
+// The field's value, just read from json, against the range its field allows.
+void CheckRange(const TypeInfo& type, const void* value, const Json& json,
+                const RangeAttribute& range, LoadContext& context) {
+    double number = 0;
+    bool whole = false;
+    if (NumberOf(type, value, number, whole)) {
+        RequireInRange(range, number, whole, json, context);
+        return;
+    }
+    std::vector<float> axes;
+    if (&type == &TypeOf<Vec2>()) {
+        const Vec2& v = FromErased<Vec2>(value);
+        axes = {v.x, v.y};
+    } else if (&type == &TypeOf<Vec3>()) {
+        const Vec3& v = FromErased<Vec3>(value);
+        axes = {v.x, v.y, v.z};
+    }
+    for (size_t i = 0; i < axes.size(); ++i) {
+        const PlaceScope scope(context, i);
+        RequireInRange(range, axes[i], false, json[i], context);
+    }
+}
+
+void CheckContentPath(const Json& json, LoadContext& context) {
+    const std::string& path = json.get_ref<const std::string&>();
+    std::string problem;
+    if (!path.empty() && Content::ResolveFile(path, problem).empty()) {
+        context.Fail("expected a path inside the content folder, but " + problem);
+    }
 }
 
 }  // namespace
@@ -252,6 +329,12 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadConte
                          type.QualifiedName() + " is not serialised");
         }
         ReadValue(field->Type(), field->Address(owner), json, context);
+        if (const auto* range = field->FindAttribute<RangeAttribute>()) {
+            CheckRange(field->Type(), field->Address(owner), json, *range, context);
+        }
+        if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
+            CheckContentPath(json, context);
+        }
     }
 }
 

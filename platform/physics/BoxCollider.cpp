@@ -8,7 +8,7 @@ namespace Platform {
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
     t.Name("Platform.BoxCollider")
         .Module("Platform")
-        .Field<&BoxCollider::size_>("size", Visibility::Private, SerializeField());
+        .Field<&BoxCollider::size_>("size", Visibility::Private, SerializeField(), Positive());
 }
 
 void BoxCollider::Size(Vec3 size) {

@@ -8,7 +8,7 @@ namespace Platform {
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Name("Platform.BoxCollider2D")
         .Module("Platform")
-        .Field<&BoxCollider2D::size_>("size", Visibility::Private, SerializeField());
+        .Field<&BoxCollider2D::size_>("size", Visibility::Private, SerializeField(), Positive());
 }
 
 void BoxCollider2D::Size(Vec2 size) {

@@ -20,9 +20,12 @@ void RequireAxis(const SceneComponent& component, int32_t direction) {
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
     t.Name("Platform.CapsuleCollider")
         .Module("Platform")
-        .Field<&CapsuleCollider::radius_>("radius", Visibility::Private, SerializeField())
-        .Field<&CapsuleCollider::height_>("height", Visibility::Private, SerializeField())
-        .Field<&CapsuleCollider::direction_>("direction", Visibility::Private, SerializeField());
+        .Field<&CapsuleCollider::radius_>("radius", Visibility::Private, SerializeField(),
+                                          Positive())
+        .Field<&CapsuleCollider::height_>("height", Visibility::Private, SerializeField(),
+                                          Positive())
+        .Field<&CapsuleCollider::direction_>("direction", Visibility::Private, SerializeField(),
+                                             Within(0, 2));
 }
 
 void CapsuleCollider::Radius(float radius) {

@@ -8,7 +8,8 @@ namespace Platform {
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
     t.Name("Platform.CircleCollider2D")
         .Module("Platform")
-        .Field<&CircleCollider2D::radius_>("radius", Visibility::Private, SerializeField());
+        .Field<&CircleCollider2D::radius_>("radius", Visibility::Private, SerializeField(),
+                                           Positive());
 }
 
 void CircleCollider2D::Radius(float radius) {

@@ -21,9 +21,10 @@ btRigidBody* Simulated(const Rigidbody& rigidbody, const BodyRecord* record) {
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Name("Platform.Rigidbody")
         .Module("Platform")
-        .Field<&Rigidbody::mass_>("mass", Visibility::Private, SerializeField())
-        .Field<&Rigidbody::drag_>("drag", Visibility::Private, SerializeField())
-        .Field<&Rigidbody::angularDrag_>("angularDrag", Visibility::Private, SerializeField())
+        .Field<&Rigidbody::mass_>("mass", Visibility::Private, SerializeField(), Positive())
+        .Field<&Rigidbody::drag_>("drag", Visibility::Private, SerializeField(), NotNegative())
+        .Field<&Rigidbody::angularDrag_>("angularDrag", Visibility::Private, SerializeField(),
+                                         NotNegative())
         .Field<&Rigidbody::useGravity_>("useGravity", Visibility::Private, SerializeField())
         .Field<&Rigidbody::isKinematic_>("isKinematic", Visibility::Private, SerializeField())
         .Field<&Rigidbody::freezeRotation_>("freezeRotation", Visibility::Private,

@@ -8,7 +8,8 @@ namespace Platform {
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
     t.Name("Platform.SphereCollider")
         .Module("Platform")
-        .Field<&SphereCollider::radius_>("radius", Visibility::Private, SerializeField());
+        .Field<&SphereCollider::radius_>("radius", Visibility::Private, SerializeField(),
+                                         Positive());
 }
 
 void SphereCollider::Radius(float radius) {

@@ -1,5 +1,9 @@
 #include "platform/render/Camera.h"
 
+#include <cstdio>
+
+#include "platform/core/Errors.h"
+#include "platform/reflection/Attributes.h"
 #include "platform/scene/RunState.h"
 
 namespace Platform {
@@ -15,6 +19,15 @@ Camera* Camera::Main() {
     return Registry().FindFirst([](const Camera& camera) { return camera.isMain; });
 }
 
+void Camera::OnAfterDeserialize() const {
+    if (!(farClip > nearClip)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "farClip must be beyond nearClip, got %g and %g",
+                      static_cast<double>(farClip), static_cast<double>(nearClip));
+        throw ArgumentException(text);
+    }
+}
+
 void Camera::OnEnable() {
     Registry().Add(*this);
 }
@@ -26,9 +39,9 @@ void Camera::OnDisable() {
 void Camera::Describe(TypeBuilder<Camera>& t) {
     t.Name("Platform.Camera")
         .Module("Platform")
-        .Field<&Camera::fieldOfView>("fieldOfView")
-        .Field<&Camera::nearClip>("nearClip")
-        .Field<&Camera::farClip>("farClip")
+        .Field<&Camera::fieldOfView>("fieldOfView", Visibility::Public, Between(0, 180))
+        .Field<&Camera::nearClip>("nearClip", Visibility::Public, Positive())
+        .Field<&Camera::farClip>("farClip", Visibility::Public, Positive())
         .Field<&Camera::backgroundColor>("backgroundColor")
         .Field<&Camera::cullingMask>("cullingMask")
         .Field<&Camera::fogStart>("fogStart")

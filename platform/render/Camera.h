@@ -15,8 +15,9 @@ class Camera : public SceneComponent {
 public:
     VORK_REFLECT_OBJECT(Camera, ::Platform::SceneComponent)
 
-    // Vertical, in degrees.
+    // Vertical, in degrees, above 0 and below 180.
     float fieldOfView = 60.0F;
+    // Positive, the far plane beyond the near one.
     float nearClip = 0.3F;
     float farClip = 400.0F;
     Rgba backgroundColor{0.62F, 0.76F, 0.9F, 1.0F};
@@ -32,6 +33,9 @@ public:
     bool SeesLayer(int32_t layer) const {
         return (static_cast<uint32_t>(cullingMask) >> static_cast<uint32_t>(layer) & 1U) != 0;
     }
+
+    // Refuses clip planes in the wrong order.
+    void OnAfterDeserialize() const;
 
 protected:
     void OnEnable() override;

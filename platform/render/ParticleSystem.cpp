@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/math/Quat.h"
+#include "platform/reflection/Attributes.h"
 #include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -82,8 +85,14 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Awake() {
+    // Content is checked as it loads; code may still set anything before the system wakes.
+    if (maxParticles < 0 || maxParticles > kMaxParticles) {
+        throw ArgumentOutOfRangeException(
+            "ParticleSystem of " + LogName(GetSceneObject()) + ": maxParticles must be from 0 to " +
+            std::to_string(kMaxParticles) + ", got " + std::to_string(maxParticles));
+    }
     // Room for every particle up front, so emitting never allocates.
-    particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+    particles_.reserve(static_cast<size_t>(maxParticles));
 }
 
 void ParticleSystem::OnEnable() {
@@ -133,7 +142,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::EmitOverTime(float dt) {
-    owed_ += static_cast<double>(std::max(emissionRate, 0.0F)) * dt;
+    owed_ += static_cast<double>(std::clamp(emissionRate, 0.0F, kMaxEmissionRate)) * dt;
     const auto whole = static_cast<int32_t>(owed_);
     owed_ -= whole;
     Emit(whole);
@@ -182,7 +191,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field<&ParticleSystem::playOnAwake>("playOnAwake")
         .Field<&ParticleSystem::looping>("looping")
         .Field<&ParticleSystem::duration>("duration")
-        .Field<&ParticleSystem::emissionRate>("emissionRate")
+        .Field<&ParticleSystem::emissionRate>("emissionRate", Visibility::Public,
+                                              Within(0, kMaxEmissionRate))
         .Field<&ParticleSystem::bursts>("bursts")
         .Field<&ParticleSystem::startLifetime>("startLifetime")
         .Field<&ParticleSystem::startSpeed>("startSpeed")
@@ -194,7 +204,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field<&ParticleSystem::spreadAngle>("spreadAngle")
         .Field<&ParticleSystem::radius>("radius")
         .Field<&ParticleSystem::simulationSpace>("simulationSpace")
-        .Field<&ParticleSystem::maxParticles>("maxParticles");
+        .Field<&ParticleSystem::maxParticles>("maxParticles", Visibility::Public,
+                                              Within(0, kMaxParticles));
 }
 
 }  // namespace Platform

@@ -46,7 +46,7 @@ public:
     bool playOnAwake = true;
     bool looping = true;
     float duration = 1.0F;
-    // Particles per second while playing.
+    // Particles per second while playing, up to kMaxEmissionRate.
     float emissionRate = 10.0F;
     std::vector<ParticleBurst> bursts;
     FloatRange startLifetime{1.0F, 1.0F};
@@ -62,7 +62,11 @@ public:
     // Particles start anywhere within this distance of the emitter.
     float radius = 0.0F;
     SimulationSpace simulationSpace = SimulationSpace::Local;
+    // Up to kMaxParticles; emitting stops while that many are out.
     int32_t maxParticles = 200;
+
+    static constexpr int32_t kMaxParticles = 10000;
+    static constexpr float kMaxEmissionRate = 1.0e6F;
 
     static const EnabledList<ParticleSystem>& AllEnabled();
 

@@ -1,7 +1,10 @@
 #include "platform/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/core/Errors.h"
+#include "platform/reflection/Attributes.h"
 #include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -39,8 +42,14 @@ Rgba TrailRenderer::ColorAt(float age) const {
 }
 
 void TrailRenderer::Awake() {
+    // Content is checked as it loads; code may still set anything before the trail wakes.
+    if (maxPoints < 2 || maxPoints > kMaxPoints) {
+        throw ArgumentOutOfRangeException(
+            "TrailRenderer of " + LogName(GetSceneObject()) + ": maxPoints must be from 2 to " +
+            std::to_string(kMaxPoints) + ", got " + std::to_string(maxPoints));
+    }
     // Sized once, so recording points never allocates.
-    points_.resize(static_cast<size_t>(std::max(maxPoints, 2)));
+    points_.resize(static_cast<size_t>(maxPoints));
 }
 
 void TrailRenderer::OnEnable() {
@@ -86,7 +95,7 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& t) {
         .Field<&TrailRenderer::endColor>("endColor")
         .Field<&TrailRenderer::minVertexDistance>("minVertexDistance")
         .Field<&TrailRenderer::emitting>("emitting")
-        .Field<&TrailRenderer::maxPoints>("maxPoints");
+        .Field<&TrailRenderer::maxPoints>("maxPoints", Visibility::Public, Within(2, kMaxPoints));
 }
 
 }  // namespace Platform

@@ -31,8 +31,9 @@ public:
     Rgba endColor{1.0F, 1.0F, 1.0F, 0.0F};
     float minVertexDistance = 0.1F;
     bool emitting = true;
-    // Points kept at most; the oldest make way.
+    // Points kept at most, from 2 to kMaxPoints; the oldest make way.
     int32_t maxPoints = 64;
+    static constexpr int32_t kMaxPoints = 10000;
 
     static const EnabledList<TrailRenderer>& AllEnabled();
 

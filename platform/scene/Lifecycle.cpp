@@ -1,6 +1,7 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -37,20 +38,23 @@ State& St() {
 
 using Hook = void (SceneComponent::*)();
 
-// What the hook throws is logged, so one failing component does not stop the others. Inlined:
-// the update phases call it for every component, most of whose hooks do nothing.
-[[gnu::always_inline]] inline void Invoke(SceneComponent& component, Hook hook, const char* name) {
+// What the hook throws is logged, so one failing component does not stop the others; false when
+// it threw. Inlined: the update phases call it for every component, most of whose hooks do
+// nothing.
+[[gnu::always_inline]] inline bool Invoke(SceneComponent& component, Hook hook, const char* name) {
     try {
         (component.*hook)();
+        return true;
     } catch (const std::exception& e) {
-        Log::Warning(std::string(name) + " of '" + component.GetSceneObject().Name() +
-                     "' failed: " + e.what());
+        Log::Warning(std::string(name) + " of " + LogName(component.GetSceneObject()) +
+                     " failed: " + e.what());
+        return false;
     }
 }
 
-void Call(SceneComponent& component, Hook hook, const char* name) {
+bool Call(SceneComponent& component, Hook hook, const char* name) {
     Lifecycle::DispatchScope scope;
-    Invoke(component, hook, name);
+    return Invoke(component, hook, name);
 }
 
 // The object's components first, then its children's, in hierarchy order; hooks may add or
@@ -72,21 +76,39 @@ bool ShouldDefer() {
     return TimeState::Get().inFrame || St().dispatchDepth > 0;
 }
 
-void ForgetComponent(SceneComponent& component, uint32_t liveIndex, bool created) {
-    State& s = St();
-    if (created && liveIndex < s.live.size() && s.live[liveIndex] == &component) {
-        s.live[liveIndex] = nullptr;
-        ++s.holes;
-    }
-    std::replace(s.pendingStarts.begin(), s.pendingStarts.end(), &component,
-                 static_cast<SceneComponent*>(nullptr));
-}
-
 }  // namespace
 
+// Both lists remember where the component is, so forgetting it costs the same however many
+// components there are.
+void Lifecycle::ForgetComponent(SceneComponent& component) {
+    State& s = St();
+    const uint32_t live = component.liveIndex_;
+    if (component.created_ && live < s.live.size() && s.live[live] == &component) {
+        s.live[live] = nullptr;
+        ++s.holes;
+    }
+    const uint32_t start = component.startIndex_;
+    if (component.startQueued_ && start < s.pendingStarts.size() &&
+        s.pendingStarts[start] == &component) {
+        s.pendingStarts[start] = nullptr;
+    }
+}
+
 void Lifecycle::RemoveRoot(SceneObject& root, Scene& scene) {
+    // Looked for from both ends: loading adds and removes roots at the back, unloading takes
+    // them from the front, and either way the root is found at once.
     auto& roots = scene.roots_;
-    roots.erase(std::find(roots.begin(), roots.end(), &root));
+    for (size_t front = 0, back = roots.size(); front < back; ++front) {
+        --back;
+        if (roots[back] == &root) {
+            roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(back));
+            return;
+        }
+        if (roots[front] == &root) {
+            roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(front));
+            return;
+        }
+    }
 }
 
 Lifecycle::DispatchScope::DispatchScope() {
@@ -116,7 +138,7 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
     DispatchScope scope;
     State& s = St();
     SceneObject& object = *c.owner_;
-    if (c.destroying_) {
+    if (c.destroying_ || c.awakeFailed_) {
         return;
     }
     if (!c.created_ && object.activeInHierarchy_) {
@@ -126,7 +148,14 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
         if (dynamic_cast<Transform*>(&c) == nullptr) {
             s.live.push_back(&c);
         }
-        Call(c, &SceneComponent::Awake, "Awake");
+        if (!Call(c, &SceneComponent::Awake, "Awake")) {
+            // Half made: no later hook may count on what Awake did not finish, nor may a
+            // routine it started before it threw.
+            c.awakeFailed_ = true;
+            RoutineScheduler::StopAllOf(c);
+            ForgetComponent(c);
+            return;
+        }
     }
     const bool shouldBeEnabled =
         c.created_ && c.enabled_ && object.activeInHierarchy_ && !c.destroying_;
@@ -134,6 +163,7 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
         c.enableDelivered_ = true;
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
+            c.startIndex_ = static_cast<uint32_t>(s.pendingStarts.size());
             s.pendingStarts.push_back(&c);
         }
         Call(c, &SceneComponent::OnEnable, "OnEnable");
@@ -272,10 +302,10 @@ void Lifecycle::DestroyComponentNow(SceneComponent& component) {
         component.enableDelivered_ = false;
         Call(component, &SceneComponent::OnDisable, "OnDisable");
     }
-    if (component.created_) {
+    if (component.created_ && !component.awakeFailed_) {
         Call(component, &SceneComponent::OnDestroy, "OnDestroy");
     }
-    ForgetComponent(component, component.liveIndex_, component.created_);
+    ForgetComponent(component);
     auto& list = object.components_;
     const auto it = std::find_if(list.begin(), list.end(),
                                  [&](const auto& p) { return p.get() == &component; });
@@ -315,7 +345,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             SceneComponent& c = *o->components_[i];
             c.destroying_ = true;
-            if (c.created_) {
+            if (c.created_ && !c.awakeFailed_) {
                 Call(c, &SceneComponent::OnDestroy, "OnDestroy");
             }
         }
@@ -332,7 +362,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     }
     for (SceneObject* o : subtree) {
         for (const auto& c : o->components_) {
-            ForgetComponent(*c, c->liveIndex_, c->created_);
+            ForgetComponent(*c);
         }
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {

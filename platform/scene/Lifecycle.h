@@ -50,6 +50,7 @@ public:
 
 private:
     static void RemoveRoot(SceneObject& root, Scene& scene);
+    static void ForgetComponent(SceneComponent& component);
 
 public:
     // Counts nested hook calls; destruction requested inside one is deferred.

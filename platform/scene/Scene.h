@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -31,7 +31,8 @@ private:
 
     std::string name_;
     std::string path_;
-    std::vector<SceneObject*> roots_;
+    // A deque: unloading takes roots from the front, loading from the back.
+    std::deque<SceneObject*> roots_;
     bool loaded_;
     bool persistent_;
     bool unloading_ = false;

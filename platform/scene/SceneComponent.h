@@ -31,7 +31,9 @@ class Transform;
 //   OnBeforeTransformParentChanged / OnTransformParentChanged
 //                just before and just after the parent of the object or of one of its
 //                ancestors changes, for the components enabled at that moment.
-// A hook that throws is logged and does not stop the frame.
+// A hook that throws is logged and does not stop the frame. A component whose Awake throws is
+// left half made: it stays on its object but hears no hook after that, OnDestroy included, and
+// never counts as active and enabled.
 class SceneComponent : public Object {
 public:
     VORK_REFLECT_OBJECT(SceneComponent, ::Platform::Object)
@@ -46,6 +48,7 @@ public:
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool IsActiveAndEnabled() const { return enableDelivered_; }
     bool HasStarted() const { return started_; }
+    bool AwakeFailed() const { return awakeFailed_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
 
     template <class T>
@@ -86,12 +89,14 @@ private:
 
     SceneObject* owner_ = nullptr;
     uint32_t liveIndex_ = 0;
+    uint32_t startIndex_ = 0;
     uint32_t runningRoutines_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enableDelivered_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool awakeFailed_ = false;
     bool destroyRequested_ = false;
     bool destroying_ = false;
 };

@@ -93,7 +93,7 @@ void SceneManager::Unload(Scene& scene) {
     {
         Lifecycle::DispatchScope scope;
         // Copy: destruction edits the root list.
-        const std::vector<SceneObject*> roots = scene.roots_;
+        const std::vector<SceneObject*> roots(scene.roots_.begin(), scene.roots_.end());
         for (SceneObject* root : roots) {
             Lifecycle::RequestDestroy(*root);
         }

@@ -99,4 +99,9 @@ SceneComponent* SceneObject::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
+std::string LogName(const SceneObject& object) {
+    const std::string name = "'" + object.Name() + "'";
+    return object.SourceFile() ? name + " in " + *object.SourceFile() : name;
+}
+
 }  // namespace Platform

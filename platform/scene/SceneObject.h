@@ -67,6 +67,11 @@ public:
     size_t ComponentCount() const { return components_.size(); }
     SceneComponent& ComponentAt(size_t index) const { return *components_[index]; }
 
+    // The content file the object was read from, for messages about it; null for an object made
+    // by code. Clones keep their original's.
+    const std::shared_ptr<const std::string>& SourceFile() const { return sourceFile_; }
+    void SourceFile(std::shared_ptr<const std::string> file) { sourceFile_ = std::move(file); }
+
 private:
     friend class Lifecycle;
     friend class Transform;
@@ -78,6 +83,7 @@ private:
 
     std::vector<std::unique_ptr<SceneComponent>> components_;
     Transform* transform_ = nullptr;
+    std::shared_ptr<const std::string> sourceFile_;
     // Set on roots only; children belong to their root's scene.
     Scene* scene_ = nullptr;
     uint32_t storeIndex_ = 0;
@@ -87,6 +93,9 @@ private:
     bool destroyRequested_ = false;
     bool destroying_ = false;
 };
+
+// How messages name an object: 'Name', and the content file it came from when it has one.
+std::string LogName(const SceneObject& object);
 
 }  // namespace Platform
 

@@ -13,7 +13,7 @@ class Sprite : public DataAsset {
 public:
     VORK_REFLECT_OBJECT(Sprite, ::Platform::DataAsset)
 
-    // Relative to the content folder; empty for a solid colour.
+    // Inside the content folder, relative to it; empty for a solid colour.
     std::string texturePath;
     // The solid colour, or the tint of the texture.
     Rgba color = Rgba::White();

@@ -1,4 +1,5 @@
 #include "platform/ui/Text.h"
+#include "platform/reflection/Attributes.h"
 
 namespace Platform {
 
@@ -20,7 +21,7 @@ void Text::Describe(TypeBuilder<Text>& t) {
     t.Name("Platform.Text")
         .Module("Platform")
         .Field<&Text::text>("text")
-        .Field<&Text::fontSize>("fontSize")
+        .Field<&Text::fontSize>("fontSize", Visibility::Public, Positive())
         .Field<&Text::color>("color")
         .Field<&Text::alignment>("alignment");
 }

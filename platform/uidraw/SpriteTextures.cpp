@@ -1,10 +1,13 @@
 #include "platform/uidraw/SpriteTextures.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include <epoxy/gl.h>
 
 #include "platform/content/Content.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/Log.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/ui/Sprite.h"
@@ -34,9 +37,15 @@ unsigned int SpriteTextures::TextureOf(const Sprite& sprite) {
 
 unsigned int SpriteTextures::Load(const std::string& texturePath) {
     const std::string file = (std::filesystem::path(Content::Root()) / texturePath).string();
-    PixelImage picture;
+    // Content checked the path as it loaded; a sprite made by code may name anything.
     std::string error;
-    if (!ReadPng(file, picture, error)) {
+    const std::string resolved = Content::ResolveFile(texturePath, error);
+    std::vector<uint8_t> bytes;
+    PixelImage picture;
+    if (!resolved.empty() && ReadRegularFile(resolved, kMaxPngFileBytes, bytes, error)) {
+        DecodePng(bytes, picture, error);
+    }
+    if (picture.rgba.empty()) {
         Log::Warning("Sprite picture " + file + " did not load (" + error +
                      "); it draws as its colour");
         return 0;

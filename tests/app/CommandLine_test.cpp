@@ -41,8 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FractionalSeed", {"--seed", "1.5"}, false},
         Case{"FramesWithoutScreenshot", {"--frames", "3"}, false},
         Case{"ScreenshotAndHeadless", {"--screenshot", "a.png", "--headless"}, false},
-        Case{"RecordToNoFile", {"--record", ""}, false}),
+        Case{"RecordToNoFile", {"--record", ""}, false},
+        Case{"SecondsAtTheLimit", {"--seconds", "16777216"}, true},
+        Case{"SecondsOnAHalfFrame", {"--seconds", "0.025"}, true},
+        // 1e30 seconds would overflow the frame count and run no frame at all.
+        Case{"SecondsPastTheFrameCounter", {"--seconds", "1e30"}, false},
+        // The float the run keeps would round these to seconds that were not asked for.
+        Case{"SecondsRoundedIntoRange", {"--seconds", "16777217"}, false},
+        Case{"SecondsTheClockRounds", {"--seconds", "16777215.5"}, false},
+        Case{"FramesPastTheLimit", {"--screenshot", "a.png", "--frames", "2000000000"}, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineLimits, SayWhatCanBeRun) {
+    std::string error;
+    EXPECT_FALSE(App::ParseCommandLine({"--seconds", "1e30"}, error));
+    EXPECT_EQ(error, "--seconds needs a number of seconds from 0 to 16777216, not '1e30'");
+    EXPECT_FALSE(App::ParseCommandLine({"--seconds", "16777215.5"}, error));
+    EXPECT_EQ(error,
+              "--seconds 16777215.5 cannot be run exactly: the run's clock holds it as 16777216");
+}
 
 TEST(CommandLineDefaults, RunTenSecondsWithSeedOne) {
     std::string error;

@@ -1,7 +1,9 @@
 // libFuzzer target for the content loader: any text, loaded as a scene and as a content file (a
 // template, then cloned, or a data asset), either loads and then runs a few frames, or is
-// refused with one ContentError; nothing else may happen. The game's own content is reachable
-// beside the fuzzed file, so references to its assets and templates resolve.
+// refused with one ContentError; nothing else may happen. A copy of the game's own content lies
+// beside the fuzzed file, so references to its assets and templates resolve. Lines of just "%%"
+// split the text into several files: what comes before the first is the text loaded, the k-th
+// part after it is the file fuzz/k, so an input can hold chains of templates of its own.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,17 +31,15 @@ public:
     void Write(Platform::LogKind /*kind*/, std::string_view /*text*/) override {}
 };
 
-// A content folder of links to the game's own folders, plus one for the fuzzed file.
+// A copy of the game's content, plus a folder for the fuzzed files. A copy, not links: content
+// may name nothing outside its folder, symbolic links included.
 const std::filesystem::path& FuzzRoot() {
     static const std::filesystem::path root = [] {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                              ("siege_fuzz_content_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
+        std::filesystem::copy(SIEGE_CONTENT_DIR, folder, std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(folder / "fuzz");
-        for (const auto& entry : std::filesystem::directory_iterator(SIEGE_CONTENT_DIR)) {
-            std::filesystem::create_directory_symlink(entry.path(),
-                                                      folder / entry.path().filename());
-        }
         return folder;
     }();
     return root;
@@ -48,6 +48,28 @@ const std::filesystem::path& FuzzRoot() {
 void Fresh() {
     Platform::RunState::Reset();
     Platform::Content::SetRoot(FuzzRoot().string());
+}
+
+// The text before the first "%%" line; the parts after it become fuzz/1, fuzz/2, ...
+std::string WriteParts(const std::string& text) {
+    constexpr std::string_view kSplit = "\n%%\n";
+    const size_t first = text.find(kSplit);
+    size_t at = first;
+    for (int part = 1; at != std::string::npos; ++part) {
+        const size_t begin = at + kSplit.size();
+        at = text.find(kSplit, begin);
+        const size_t end = at == std::string::npos ? text.size() : at;
+        std::ofstream(FuzzRoot() / "fuzz" / (std::to_string(part) + ".json"),
+                      std::ios::binary | std::ios::trunc)
+            << std::string_view(text).substr(begin, end - begin);
+    }
+    return text.substr(0, first);
+}
+
+void RemoveParts() {
+    for (const auto& entry : std::filesystem::directory_iterator(FuzzRoot() / "fuzz")) {
+        std::filesystem::remove(entry.path());
+    }
 }
 
 void LoadAsScene(const std::string& text) {
@@ -87,8 +109,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = WriteParts(std::string(reinterpret_cast<const char*>(data), size));
     LoadAsScene(text);
     LoadAsFile(text);
+    RemoveParts();
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,19 @@ struct PixelImage {
     std::vector<uint8_t> rgba;
 };
 
-// Writes the image as a PNG file; false, with the reason in error, when it cannot.
+// The largest PNG file read, and the largest width or height decoded: a small file cannot claim
+// a picture too large for memory.
+constexpr size_t kMaxPngFileBytes = size_t{16} << 20;
+constexpr int32_t kMaxPngSide = 4096;
+
+// Writes the image as a PNG file; false, with the reason in error, when it cannot, a full disk
+// included.
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
-// Reads a PNG file as RGBA whatever its own channels; false, with the decoder's reason in error,
-// when it cannot.
+// Reads a PNG file, a regular one of at most kMaxPngFileBytes, as RGBA whatever its own
+// channels; false, with the reason in error, when it cannot.
 bool ReadPng(const std::string& path, PixelImage& image, std::string& error);
+// The same from the file's bytes.
+bool DecodePng(std::span<const uint8_t> bytes, PixelImage& image, std::string& error);
 
 }  // namespace Platform

@@ -108,6 +108,28 @@ TEST_F(AnimatorEventsTest, AMissingReceiverWarnsOnceAndAFailingOneDoesNotStopThe
     EXPECT_EQ(probe->GetSceneObject().GetComponents<EventProbe>()[1]->heard.Entries().size(), 4U);
 }
 
+// A receiver left half made by its own Awake.
+class HalfMadeProbe : public EventProbe {
+public:
+    VORK_REFLECT_OBJECT(HalfMadeProbe, ::AnimationTests::EventProbe)
+
+protected:
+    void Awake() override { throw Platform::InvalidOperationException("half made"); }
+};
+
+void HalfMadeProbe::Describe(Platform::TypeBuilder<HalfMadeProbe>& t) {
+    t.Name("Tests.Animation.HalfMadeProbe");
+}
+
+TEST_F(AnimatorEventsTest, AReceiverWhoseAwakeFailedHearsNoEvent) {
+    Animated(Controller({{"Hit", &Clip("Hit", 1, false, {Mark(0.5F, "hit")})}}));
+    auto& broken = probe->GetSceneObject().AddComponent<HalfMadeProbe>();
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Awake of 'Unit' failed: half made"});
+    Frames(60);
+    EXPECT_EQ(probe->heard.Entries(), Heard{"hit"});
+    EXPECT_TRUE(broken.heard.Entries().empty());
+}
+
 TEST_F(AnimatorEventsTest, AReceiverThatSwitchesTheAnimatorOffStopsTheRestOfTheStep) {
     AnimationClip& clip = Clip("Close", 1, false, {Mark(0.5F, "closed"), Mark(0.6F, "after")});
     Animator& animator = Animated(Controller({{"Open", &Clip("Open", 1)}, {"Close", &clip}}));

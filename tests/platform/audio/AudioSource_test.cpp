@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/audio/AudioListener.h"
@@ -260,6 +261,32 @@ TEST_F(AudioSourceTest, UnwritableRecordingIsAnErrorNamingTheFile) {
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(Audio::Output(), AudioOutputKind::Null);
+}
+
+TEST_F(AudioSourceTest, ARecordingThatCannotBeWrittenSaysWhyOnceShutDown) {
+    const std::string folder = Folder().string();
+    try {
+        Audio::Initialize(AudioMode::WaveFile(folder));
+        FAIL() << "opened";
+    } catch (const Platform::ArgumentException& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot write the audio recording '" + folder + "' (Is a directory)");
+    }
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    Audio::Initialize(AudioMode::WaveFile("/dev/full"));
+    AudioSource& source = NewSource();
+    source.Clip(&Constant("tone", 0.5F));
+    source.Play();
+    Frames(30);
+    Audio::Shutdown();
+    EXPECT_EQ(Audio::RecordingError(),
+              "cannot write the audio recording '/dev/full' (No space left on device)");
+    // A recording that works clears it.
+    Audio::Initialize(AudioMode::WaveFile(RecordingPath().string()));
+    Audio::Shutdown();
+    EXPECT_EQ(Audio::RecordingError(), "");
 }
 
 TEST_F(AudioSourceTest, BusyVoicesNeverCutASourcesOwnClip) {

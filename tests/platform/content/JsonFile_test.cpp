@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/content/ContentError.h"
@@ -23,14 +24,26 @@ std::string Objects(int depth) {
     return text + std::string(depth, '}');
 }
 
-// "" when the text parses, else the place of the error.
-std::string PlaceOfError(const std::string& text) {
+// The error the text is refused with; none when it parses.
+std::optional<ContentError> ErrorIn(const std::string& text) {
     try {
         ParseJson(text, "f");
-        return "";
+        return std::nullopt;
     } catch (const ContentError& e) {
-        return e.Place();
+        return e;
     }
+}
+
+// "" when the text parses, else the place of the error.
+std::string PlaceOfError(const std::string& text) {
+    const auto error = ErrorIn(text);
+    return error ? error->Place() : "";
+}
+
+// The same with the error's whole text.
+std::string ErrorOf(const std::string& text) {
+    const auto error = ErrorIn(text);
+    return error ? error->what() : "";
 }
 
 TEST(JsonFile, NestingUpToTheCapParsesAndOneLevelMoreFailsWhereItGoesTooDeep) {
@@ -68,6 +81,37 @@ TEST(JsonFile, ANumberTooLargeForADoubleIsAnErrorAtTheNumber) {
         EXPECT_NE(std::string(e.what()).find("expected valid JSON (number overflow"),
                   std::string::npos)
             << e.what();
+    }
+}
+
+TEST(JsonFile, AKeyUsedTwiceInOneObjectIsAnErrorAtTheSecondOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    // An object of more keys than are scanned one by one looks them up in a set instead.
+    std::string many = "{";
+    for (int i = 0; i < 20; ++i) {
+        many += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    many += "\"k7\": 0}";
+    const Case cases[] = {
+        {"TopObject", "{\"a\": 1,\n \"a\": 2}",
+         "f: line 2, column 2: expected each key once in an object, but the top object has 'a' "
+         "twice"},
+        {"Nested", R"({"objects": [{"name": "A"}, {"id": "b", "name": "B", "name": "C"}]})",
+         "f: line 1, column 54: expected each key once in an object, but /objects/1 has 'name' "
+         "twice"},
+        {"KeyNeedingEscapes", R"({"a/b": {"x\"y": 1, "x\"y": 2}})",
+         "f: line 1, column 21: expected each key once in an object, but /a~1b has 'x\"y' twice"},
+        {"ManyKeys", many,
+         "f: line 1, column 202: expected each key once in an object, but the top object has "
+         "'k7' twice"},
+        {"SameKeyInSiblingObjects", R"([{"a": 1}, {"a": 2}])", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorOf(c.text), c.error) << c.name;
     }
 }
 

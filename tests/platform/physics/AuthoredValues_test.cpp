@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/Content.h"
+#include "platform/content/ContentError.h"
 #include "platform/core/Errors.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -134,18 +135,23 @@ protected:
 };
 
 TEST_F(PhysicsContentTest, ContentNamesTheComponentsAndTheirAuthoredFields) {
-    Platform::Content::LoadSceneFromText(R"({"objects": [
+    const std::string crateText = R"(
       {"name": "Crate", "position": [0, 3, 0], "components": [
         {"type": "Platform.Rigidbody", "fields": {"mass": 2, "isKinematic": true}},
-        {"type": "Platform.BoxCollider", "fields": {"size": [2, 1, 1], "isTrigger": true}}]},
-      {"name": "Broken", "components": [
-        {"type": "Platform.SphereCollider", "fields": {"radius": 0}}]}]})",
-                                         "crates");
-    const std::vector<std::string> warnings = TakeWarnings();
-    ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_EQ(
-        warnings[0],
-        "Awake of 'Broken' failed: SphereCollider of 'Broken': radius must be positive, got 0");
+        {"type": "Platform.BoxCollider", "fields": {"size": [2, 1, 1], "isTrigger": true}}]})";
+    // A size that can be checked as it is read is an error at its field, and nothing loads.
+    try {
+        Platform::Content::LoadSceneFromText(R"({"objects": [)" + crateText + R"(,
+          {"name": "Broken", "components": [
+            {"type": "Platform.SphereCollider", "fields": {"radius": 0}}]}]})",
+                                             "crates");
+        ADD_FAILURE() << "loaded";
+    } catch (const Platform::ContentError& e) {
+        EXPECT_EQ(e.Place(), "/objects/1/components/0/fields/radius");
+        EXPECT_NE(std::string(e.what()).find("expected a number above 0, got 0"), std::string::npos)
+            << e.what();
+    }
+    Platform::Content::LoadSceneFromText(R"({"objects": [)" + crateText + "]}", "crates");
 
     SceneObject& crate = Platform::SceneManager::ActiveScene().RootAt(0);
     const auto* body = crate.GetComponent<Rigidbody>();

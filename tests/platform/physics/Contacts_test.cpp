@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,21 @@
 #include "platform/scene/FrameLoop.h"
 #include "tests/platform/physics/ContactLog.h"
 #include "tests/platform/physics/PhysicsTest.h"
+#include "tests/support/content/FindObject.h"
 
 namespace PhysicsTests {
 namespace {
 
-class ContactsTest : public PhysicsTest {};
+class ContactsTest : public PhysicsTest {
+protected:
+    // A trigger zone 2 wide at the origin, and a floating sphere inside it.
+    static BoxCollider& ZoneWithVisitor() {
+        BoxCollider& zone = StaticBox("Zone", Vec3::Zero(), {2.0F, 2.0F, 2.0F});
+        zone.IsTrigger(true);
+        DynamicSphere("Visitor", Vec3::Zero(), 0.25F).UseGravity(false);
+        return zone;
+    }
+};
 
 // Counts the calls of each hook, in the order they first came.
 std::vector<std::string> Runs(const std::vector<std::string>& hooks) {
@@ -162,12 +173,26 @@ TEST_F(ContactsTest, HooksMayDestroyDuringDeliveryAndDisabledComponentsHearNothi
     EXPECT_EQ(Hooks(walkerLog), std::vector<std::string>{"TriggerEnter"});
 }
 
+TEST_F(ContactsTest, AComponentWhoseAwakeFailedHearsNoContact) {
+    ZoneWithVisitor();
+    SceneObject& object = Tests::GetObject("Visitor");
+    auto& heard = AddContactLog(object);
+    object.SetActive(false);
+    auto& broken = AddContactLog(object);
+    broken.actOn = Tests::Hook::Awake;
+    broken.hears = Tests::kContactHooks | Tests::Hook::Awake;
+    broken.action = [](Tests::HookRecorder&) { throw std::runtime_error("half made"); };
+    object.SetActive(true);
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Awake of 'Visitor' failed: half made"});
+    Frames(3);
+
+    EXPECT_EQ(Runs(Hooks(heard)), (std::vector<std::string>{"TriggerEnter x1", "TriggerStay x2"}));
+    EXPECT_EQ(Hooks(broken), std::vector<std::string>{"Awake"});
+}
+
 TEST_F(ContactsTest, DisablingAColliderEndsItsContactsWithAnExit) {
-    BoxCollider& zone = StaticBox("Zone", Vec3::Zero(), {2.0F, 2.0F, 2.0F});
-    zone.IsTrigger(true);
-    Rigidbody& visitor = DynamicSphere("Visitor", Vec3::Zero(), 0.25F);
-    visitor.UseGravity(false);
-    auto& log = AddContactLog(visitor.GetSceneObject());
+    BoxCollider& zone = ZoneWithVisitor();
+    auto& log = AddContactLog(Tests::GetObject("Visitor"));
     Frames(3);
     zone.Enabled(false);
     Frame();
