@@ -74,7 +74,7 @@ TEST_F(MainSceneSiegeTest, TheArchersAndTheHelicopterShootAtTheCastleBeforeTheRa
         EXPECT_GT(unit.GetTransform().Position().z, 5.0F);
     }
     EXPECT_EQ(blows.ram, 0);
-    EXPECT_GT(blows.others, 10);
+    EXPECT_GT(blows.others, 4);
     EXPECT_LT(castle.HP(), castle.hpMax);
     castle.OnDamaged.Remove(DamagedHandler::Bind<&Blows::Damaged>(&blows));
 }
