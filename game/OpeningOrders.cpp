@@ -8,6 +8,7 @@
 
 namespace {
 
+using VORKEngine::OrderSystem::AttackTargetOrder;
 using VORKEngine::OrderSystem::OrderMachine;
 
 OrderMachine* OrdersOf(const Platform::SceneComponent* unit) {
@@ -20,18 +21,26 @@ void OpeningOrders::Describe(Platform::TypeBuilder<OpeningOrders>& t) {
     t.Name("OpeningOrders")
         .Field<&OpeningOrders::ram>("ram")
         .Field<&OpeningOrders::target>("target")
-        .Field<&OpeningOrders::rammers>("rammers");
+        .Field<&OpeningOrders::rammers>("rammers")
+        .Field<&OpeningOrders::shooters>("shooters");
 }
 
 // The ram first, so that it waits at its carrying points' place from the first arrival on.
 void OpeningOrders::Start() {
     if (OrderMachine* orders = OrdersOf(ram.Get()); orders != nullptr && target) {
-        orders->SendOrderToQueue(
-            std::make_shared<VORKEngine::OrderSystem::AttackTargetOrder>(target, true));
+        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(target, true));
     }
     for (const Platform::Ref<Rammer>& rammer : rammers) {
         if (OrderMachine* orders = OrdersOf(rammer.Get())) {
             orders->SendOrderToQueue(std::make_shared<TakeRamOrder>(ram));
+        }
+    }
+    if (!target) {
+        return;
+    }
+    for (const Platform::Ref<Shooter>& shooter : shooters) {
+        if (OrderMachine* orders = OrdersOf(shooter.Get())) {
+            orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(target, true));
         }
     }
 }
