@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/MainScene.h"
 #include "app/Setup.h"
 #include "framework/behaviour/StateMachine.h"
 #include "framework/units/HealthComponent.h"
@@ -8,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/World.h"
 #include "tests/support/content/FindObject.h"
@@ -77,6 +82,46 @@ TEST_F(MainSceneSiegeTest, TheArchersAndTheHelicopterShootAtTheCastleBeforeTheRa
     EXPECT_GT(blows.others, 4);
     EXPECT_LT(castle.HP(), castle.hpMax);
     castle.OnDamaged.Remove(DamagedHandler::Bind<&Blows::Damaged>(&blows));
+}
+
+// Every hit on the castle, "<frame> <by> <damage>", until it falls or a minute and a half ends.
+struct DamageLog {
+    std::vector<std::string> hits;
+    int ram = 0;
+
+    void Damaged(VORKEngine::HealthComponent&, Platform::SceneObject* by, float damage) {
+        if (by != nullptr && by->GetComponent<RamWeapon>() != nullptr) {
+            ++ram;
+        }
+        hits.push_back(std::to_string(Platform::Time::FrameCount()) + " " +
+                       (by != nullptr ? by->Name() : "?") + " " + std::to_string(damage));
+    }
+};
+
+DamageLog Siege(Platform::HeadlessDriver& driver) {
+    App::Options options;
+    options.seed = 7;
+    EXPECT_NE(App::LoadMainScene(options, false), nullptr);
+    auto& castle = *Tests::GetObject("Castle").GetComponent<VORKEngine::HealthComponent>();
+    DamageLog log;
+    using Handler = decltype(VORKEngine::HealthComponent::OnDamaged)::Handler;
+    castle.OnDamaged.Add(Handler::Bind<&DamageLog::Damaged>(&log));
+    for (int second = 0; second < 90 && !castle.IsDead(); ++second) {
+        driver.RunFrames(driver.FramesFor(1));
+    }
+    EXPECT_TRUE(castle.IsDead());
+    castle.OnDamaged.Remove(Handler::Bind<&DamageLog::Damaged>(&log));
+    return log;
+}
+
+// The whole army brings the castle down: the ram's blows, arrows and rockets all land, and a
+// second run of the same seed in the same process hits it the same way, blow for blow.
+TEST_F(MainSceneSiegeTest, TheArmyBringsTheCastleDownTheSameWayForTheSameSeed) {
+    const DamageLog first = Siege(driver);
+    EXPECT_GT(first.ram, 0);
+    EXPECT_GT(first.hits.size(), static_cast<size_t>(first.ram));
+    const DamageLog second = Siege(driver);
+    EXPECT_EQ(second.hits, first.hits);
 }
 
 }  // namespace
