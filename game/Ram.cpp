@@ -9,6 +9,7 @@
 #include "framework/presentation/Skin.h"
 #include "framework/units/HealthComponent.h"
 #include "game/RequiredComponent.h"
+#include "game/WalkStep.h"
 #include "platform/core/Errors.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
@@ -25,8 +26,6 @@ using AnimationEventHandler = VORKEngine::SortedEvent<std::string>::SortedEventH
 
 // A swing lasts the cooldown over this, and the carriers' push keeps pace with it.
 constexpr float kSwingPace = 0.666F;
-// Closer than this the direction to the target is noise, so the ram does not turn to it.
-constexpr float kTurnDistance = 0.01F;
 
 // The event key of the blow; a std::string once, not per event.
 const std::string& AttackEvent() {
@@ -147,13 +146,7 @@ void Ram::EnterMove() {
 // Only an arrival at the attack position turns into the attack: an attack order that becomes
 // current when a move order ends has set its own state, and may still have a way to go.
 void Ram::UpdateMove() {
-    bool arrived = false;
-    moveComponent->MoveToPointUpdate(moveTarget, arrived);
-    if (Platform::Vec3::Distance(GetTransform().Position(), moveTarget) > kTurnDistance) {
-        bool facing = false;
-        moveComponent->RotateToPointUpdate(moveTarget, facing);
-    }
-    if (!arrived) {
+    if (!WalkStep(*moveComponent, GetTransform(), moveTarget)) {
         return;
     }
     if (orderMachine->GetCurrentOrder<MoveOrder>() != nullptr) {

@@ -7,6 +7,7 @@
 #include "framework/presentation/Skin.h"
 #include "game/Ram.h"
 #include "game/RequiredComponent.h"
+#include "game/WalkStep.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ using VORKEngine::OrderSystem::MoveOrder;
 using VORKEngine::OrderSystem::OrderMachineEvent;
 using VORKEngine::StateSystem::DefaultStates;
 using VORKEngine::StateSystem::StateCallback;
-
-// Closer than this the direction to the point is noise, so the rammer does not turn to it.
-constexpr float kTurnDistance = 0.01F;
 
 }  // namespace
 
@@ -129,13 +127,7 @@ void Rammer::UpdateMove() {
     if (const Platform::Transform* point = targetTakePoint.Get(); taking && point != nullptr) {
         moveTarget = point->Position();
     }
-    bool arrived = false;
-    moveComponent->MoveToPointUpdate(moveTarget, arrived);
-    if (Platform::Vec3::Distance(GetTransform().Position(), moveTarget) > kTurnDistance) {
-        bool facing = false;
-        moveComponent->RotateToPointUpdate(moveTarget, facing);
-    }
-    if (!arrived) {
+    if (!WalkStep(*moveComponent, GetTransform(), moveTarget)) {
         return;
     }
     if (orderMachine->GetCurrentOrder<MoveOrder>() != nullptr) {

@@ -5,6 +5,7 @@
 #include "framework/behaviour/DefaultStates.h"
 #include "framework/presentation/DefaultAnimations.h"
 #include "framework/units/HealthComponent.h"
+#include "game/WalkStep.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Transform.h"
 
@@ -26,8 +27,6 @@ using CooldownHandler = Platform::Event<VORKEngine::AttackComponent&>::Handler;
 
 // The skin's event that looses a shot.
 const std::string kAttackEvent(DefaultAnimations::ATTACK);
-// Closer than this to its point a unit stops turning towards it: the direction is noise.
-constexpr float kTurnDistance = 0.01F;
 
 bool IsDead(const Platform::SceneObject& target) {
     const auto* health = target.GetComponent<VORKEngine::HealthComponent>();
@@ -147,13 +146,7 @@ void Shooter::EnterMove() {
 }
 
 void Shooter::MoveStep() {
-    bool arrived = false;
-    moveComponent->MoveToPointUpdate(moveTarget, arrived);
-    if (Platform::Vec3::Distance(GetTransform().Position(), moveTarget) > kTurnDistance) {
-        bool turned = false;
-        moveComponent->RotateToPointUpdate(moveTarget, turned);
-    }
-    if (!arrived) {
+    if (!WalkStep(*moveComponent, GetTransform(), moveTarget)) {
         return;
     }
     // The next order's listener has chosen its state: an attack order that follows decides for

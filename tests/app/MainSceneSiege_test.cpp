@@ -4,22 +4,20 @@
 #include <vector>
 
 #include "app/MainScene.h"
-#include "app/Setup.h"
 #include "framework/behaviour/StateMachine.h"
 #include "framework/units/HealthComponent.h"
 #include "game/Ram.h"
 #include "game/RamWeapon.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
-#include "tests/support/World.h"
+#include "tests/app/AuthoredContentTest.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
 
-class MainSceneSiegeTest : public Tests::WorldTest {
+class MainSceneSiegeTest : public AppTests::AuthoredContentTest {
 protected:
     // Counts the castle's damage, telling the ram's blows from the shots of everyone else.
     struct Blows {
@@ -31,17 +29,6 @@ protected:
         }
     };
     using DamagedHandler = decltype(VORKEngine::HealthComponent::OnDamaged)::Handler;
-
-    void SetUp() override {
-        WorldTest::SetUp();
-        App::RegisterAllTypes();
-        App::StartAudio(false);
-        Platform::Content::SetRoot(SIEGE_CONTENT_DIR);
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        Platform::Audio::Shutdown();
-    }
 };
 
 // The army placed in the authored scene carries its ram up the road and beats on the door. The
