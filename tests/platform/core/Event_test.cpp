@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,6 +214,117 @@ TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
     event.Invoke(1);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
+}
+
+// Removes a subscriber, then raises the event again from inside the dispatch.
+struct RemoveThenReraise {
+    IntEvent* event;
+    std::vector<std::string>* calls;
+    Recorder* removed;
+
+    void Act(int value) {
+        calls->push_back("act" + std::to_string(value));
+        if (value == 1) {
+            event->Remove<&Recorder::OnValue>(removed);
+            event->Invoke(2);
+        }
+    }
+};
+
+TEST(EventTest, ARemovalCountsForDispatchesThatBeginAfterItOnly) {
+    std::vector<std::string> calls;
+    Recorder removed{&calls, "removed"};
+    IntEvent event;
+    RemoveThenReraise actor{&event, &calls, &removed};
+    event.Add<&RemoveThenReraise::Act>(&actor);
+    event.Add<&Recorder::OnValue>(&removed);
+
+    event.Invoke(1);
+
+    // The nested dispatch began after the removal; the outer one still had it on its list.
+    EXPECT_EQ(calls, (std::vector<std::string>{"act1", "act2", "removed1"}));
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, ASubscriptionRemovesExactlyTheEntryItMade) {
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
+    IntEvent event;
+    IntEvent::Subscription first;
+    IntEvent::Subscription second;
+    // Others ahead of both entries come and go, often enough to sweep the list and move them.
+    std::vector<Recorder> others(8, Recorder{&calls, "x"});
+    for (Recorder& other : others) {
+        event.Add<&Recorder::OnValue>(&other);
+    }
+    event.Add(aValue, first);
+    event.Add<&Recorder::OnValue>(&b);
+    event.Add(aValue, second);
+    for (Recorder& other : others) {
+        EXPECT_TRUE(event.Remove<&Recorder::OnValue>(&other));
+    }
+
+    // The same handler twice: the subscription picks its own occurrence, here the earlier one.
+    EXPECT_TRUE(event.Remove(first));
+    EXPECT_FALSE(event.Remove(first));
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b1", "a1"}));
+
+    // Removed by identity, the entry is gone for its subscription too; a fresh Add reuses it.
+    EXPECT_TRUE(event.Remove(aValue));
+    EXPECT_FALSE(event.Remove(second));
+    event.Add(aValue, second);
+    EXPECT_THROW(event.Add(aValue, second), InvalidOperationException);
+    event.Clear();
+    EXPECT_FALSE(event.Remove(second));
+}
+
+// Destroys or moves away the event it listens to while it is being raised.
+struct EventOwner {
+    explicit EventOwner(std::vector<std::string>& calls) : calls(&calls) {}
+
+    std::vector<std::string>* calls;
+    std::unique_ptr<IntEvent> event = std::make_unique<IntEvent>();
+    IntEvent movedTo;
+
+    void Destroy(int value) {
+        calls->push_back("destroy" + std::to_string(value));
+        event.reset();
+    }
+    void MoveAway(int value) {
+        calls->push_back("move" + std::to_string(value));
+        movedTo = std::move(*event);
+    }
+};
+
+TEST(EventTest, ADispatchFinishesOnItsListWhenASubscriberDestroysOrMovesTheEvent) {
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "moved");
+        std::vector<std::string> calls;
+        Recorder after{&calls, "after"};
+        Recorder late{&calls, "late"};
+        EventOwner owner(calls);
+        if (destroy) {
+            owner.event->Add<&EventOwner::Destroy>(&owner);
+        } else {
+            owner.event->Add<&EventOwner::MoveAway>(&owner);
+        }
+        owner.event->Add<&Recorder::OnValue>(&after);
+
+        owner.event->Invoke(1);
+
+        EXPECT_EQ(calls, (std::vector<std::string>{destroy ? "destroy1" : "move1", "after1"}));
+        if (!destroy) {
+            // The moved event carries on with the same subscribers.
+            calls.clear();
+            owner.movedTo.Remove<&EventOwner::MoveAway>(&owner);
+            owner.movedTo.Add<&Recorder::OnValue>(&late);
+            owner.movedTo.Invoke(2);
+            EXPECT_EQ(calls, (std::vector<std::string>{"after2", "late2"}));
+        }
+    }
 }
 
 TEST(EventTest, ThrowingSubscriberStopsTheDispatchAndReachesTheCaller) {
