@@ -36,8 +36,12 @@ void BM_SetNextState(benchmark::State& state, std::string_view first, std::strin
     const StateCallback callback = StateCallback::Bind<&Counter::Call>(&counter);
     machine.AddStateListeners(first, callback, callback, callback);
     machine.AddStateListeners(second, callback, callback, callback);
-    machine.SetNextState(first);
-    machine.SetNextState(second);
+    // Two rounds: a change holds three names at once (old, current and next), and each of
+    // the machine's texts gets its storage on first use.
+    for (int round = 0; round < 2; ++round) {
+        machine.SetNextState(first);
+        machine.SetNextState(second);
+    }
 
     bool toFirst = true;
     Platform::Bench::AllocationScope allocations;
