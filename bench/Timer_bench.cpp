@@ -132,9 +132,9 @@ void BM_FrameWithRestartingTimers(benchmark::State& state) {
     Restarter restarter;
     std::vector<std::unique_ptr<Timer>> timers;
     for (int64_t i = 0; i < count; ++i) {
-        const float interval =
-            kShortestInterval + (kLongestInterval - kShortestInterval) * static_cast<float>(i) /
-                                    static_cast<float>(count);
+        const float interval = kShortestInterval + (kLongestInterval - kShortestInterval) *
+                                                       static_cast<float>(i) /
+                                                       static_cast<float>(count);
         Timer& timer = *timers.emplace_back(std::make_unique<Timer>(interval));
         timer.Start(Timer::StopedHandler::Bind<&Restarter::Restart>(&restarter));
     }

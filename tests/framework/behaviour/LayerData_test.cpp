@@ -52,8 +52,8 @@ TEST(LayerDataTest, StartsAndStoresMissingNamesAsNone) {
 // one's view, or from part of it, must keep reading what it was given whatever happens to the
 // other afterwards. Checked against three plain strings over many random steps.
 TEST(LayerDataTest, EveryFieldReadsWhatItWasLastGivenHoweverTheTextsAreShared) {
-    const std::array<std::string, 6> names = {"Idle", "Move", "Attack", "None",
-                                              "Base.MoveToAttackPosition", "Base.AttackReadyState"};
+    const std::array<std::string, 6> names = {
+        "Idle", "Move", "Attack", "None", "Base.MoveToAttackPosition", "Base.AttackReadyState"};
     std::mt19937 random(7);
     auto pick = [&random](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(random);

@@ -55,8 +55,7 @@ TEST(RingBufferTest, ErasingAnywhereKeepsTheOrderOfTheRest) {
         const auto next = ring.erase(position);
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
         EXPECT_EQ(Items(ring), expected) << index;
-        EXPECT_EQ(next == ring.end() ? -1 : *next,
-                  index < expected.size() ? expected[index] : -1)
+        EXPECT_EQ(next == ring.end() ? -1 : *next, index < expected.size() ? expected[index] : -1)
             << index;
         ring.push_back(99);
         EXPECT_EQ(ring[ring.size() - 1], 99) << index;
