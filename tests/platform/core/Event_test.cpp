@@ -182,6 +182,13 @@ struct Mutator {
             event->Invoke(2);
         }
     }
+    void RemoveLateThenReraiseOnce(int value) {
+        calls->push_back("act" + std::to_string(value));
+        if (value == 1) {
+            event->Remove<&Recorder::OnValue>(late);
+            event->Invoke(2);
+        }
+    }
 };
 
 TEST(EventTest, DispatchUsesTheListAsItWasWhenItBegan) {
@@ -216,27 +223,12 @@ TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
     EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
 }
 
-// Removes a subscriber, then raises the event again from inside the dispatch.
-struct RemoveThenReraise {
-    IntEvent* event;
-    std::vector<std::string>* calls;
-    Recorder* removed;
-
-    void Act(int value) {
-        calls->push_back("act" + std::to_string(value));
-        if (value == 1) {
-            event->Remove<&Recorder::OnValue>(removed);
-            event->Invoke(2);
-        }
-    }
-};
-
 TEST(EventTest, ARemovalCountsForDispatchesThatBeginAfterItOnly) {
     std::vector<std::string> calls;
     Recorder removed{&calls, "removed"};
     IntEvent event;
-    RemoveThenReraise actor{&event, &calls, &removed};
-    event.Add<&RemoveThenReraise::Act>(&actor);
+    Mutator mutator{&event, &calls, &removed};
+    event.Add<&Mutator::RemoveLateThenReraiseOnce>(&mutator);
     event.Add<&Recorder::OnValue>(&removed);
 
     event.Invoke(1);
