@@ -167,6 +167,8 @@ struct Mutator {
     IntEvent* event;
     std::vector<std::string>* calls;
     Recorder* late;
+    // How late was subscribed, when by a subscription.
+    IntEvent::Subscription* lateSubscription = nullptr;
 
     void AddLate(int value) {
         calls->push_back("add" + std::to_string(value));
@@ -185,7 +187,11 @@ struct Mutator {
     void RemoveLateThenReraiseOnce(int value) {
         calls->push_back("act" + std::to_string(value));
         if (value == 1) {
-            event->Remove<&Recorder::OnValue>(late);
+            if (lateSubscription != nullptr) {
+                event->Remove(*lateSubscription);
+            } else {
+                event->Remove<&Recorder::OnValue>(late);
+            }
             event->Invoke(2);
         }
     }
@@ -224,18 +230,24 @@ TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
 }
 
 TEST(EventTest, ARemovalCountsForDispatchesThatBeginAfterItOnly) {
-    std::vector<std::string> calls;
-    Recorder removed{&calls, "removed"};
-    IntEvent event;
-    Mutator mutator{&event, &calls, &removed};
-    event.Add<&Mutator::RemoveLateThenReraiseOnce>(&mutator);
-    event.Add<&Recorder::OnValue>(&removed);
+    // Removed by identity, or through its subscription as a timer leaves.
+    for (bool bySubscription : {false, true}) {
+        SCOPED_TRACE(bySubscription ? "subscription" : "handler");
+        std::vector<std::string> calls;
+        Recorder removed{&calls, "removed"};
+        IntEvent event;
+        IntEvent::Subscription subscription;
+        Mutator mutator{&event, &calls, &removed, bySubscription ? &subscription : nullptr};
+        event.Add<&Mutator::RemoveLateThenReraiseOnce>(&mutator);
+        event.Add(Handler::Bind<&Recorder::OnValue>(&removed), subscription);
 
-    event.Invoke(1);
+        event.Invoke(1);
 
-    // The nested dispatch began after the removal; the outer one still had it on its list.
-    EXPECT_EQ(calls, (std::vector<std::string>{"act1", "act2", "removed1"}));
-    EXPECT_EQ(event.Count(), 1u);
+        // The nested dispatch began after the removal; the outer one still had it on its list.
+        EXPECT_EQ(calls, (std::vector<std::string>{"act1", "act2", "removed1"}));
+        EXPECT_EQ(event.Count(), 1u);
+        EXPECT_FALSE(event.Remove(subscription));
+    }
 }
 
 TEST(EventTest, ASubscriptionRemovesExactlyTheEntryItMade) {
