@@ -141,7 +141,14 @@ public:
     // A throwing subscriber ends the dispatch; the exception reaches the caller. A subscriber
     // may destroy this event: the dispatches under way then finish on its list.
     void Invoke(Args... args) const {
-        if (!HasSubscribers()) {
+        const size_t entries = entries_.size();
+        if (entries == removed_) {
+            return;
+        }
+        // A lone subscriber needs no record of the dispatch: nothing of the list is read after
+        // its call, whatever the call does to the list.
+        if (entries == 1) {
+            entries_.front().handler(args...);
             return;
         }
         const uint64_t start = ++clock_;

@@ -309,17 +309,25 @@ TEST(EventTest, ADispatchFinishesOnItsListWhenASubscriberDestroysOrMovesTheEvent
         std::vector<std::string> calls;
         Recorder after{&calls, "after"};
         Recorder late{&calls, "late"};
+        auto subscribe = [destroy](EventOwner& owner) {
+            if (destroy) {
+                owner.event->Add<&EventOwner::Destroy>(&owner);
+            } else {
+                owner.event->Add<&EventOwner::MoveAway>(&owner);
+            }
+        };
+        // Alone, the subscriber is called without any record of the dispatch.
+        EventOwner lone(calls);
+        subscribe(lone);
+        lone.event->Invoke(0);
         EventOwner owner(calls);
-        if (destroy) {
-            owner.event->Add<&EventOwner::Destroy>(&owner);
-        } else {
-            owner.event->Add<&EventOwner::MoveAway>(&owner);
-        }
+        subscribe(owner);
         owner.event->Add<&Recorder::OnValue>(&after);
 
         owner.event->Invoke(1);
 
-        EXPECT_EQ(calls, (std::vector<std::string>{destroy ? "destroy1" : "move1", "after1"}));
+        const std::string act = destroy ? "destroy" : "move";
+        EXPECT_EQ(calls, (std::vector<std::string>{act + "0", act + "1", "after1"}));
         if (!destroy) {
             // The moved event carries on with the same subscribers.
             calls.clear();
