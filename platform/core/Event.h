@@ -152,13 +152,15 @@ public:
             return;
         }
         const uint64_t start = ++clock_;
+        // Entries removed before now are skipped; with none such, all are called, those
+        // removed during the dispatch too. The list's storage is read anew for each: a
+        // subscriber may have moved it. Calls are made in place, since a delegate reads its
+        // target before the call goes out.
+        const bool skips = removed_ != 0;
         Dispatch dispatch(*this);
-        const size_t count = entries_.size();
-        for (size_t i = 0; i < count; ++i) {
-            // Read anew each time: a subscriber may have moved the list. Called in place, since
-            // a delegate reads its target before the call goes out.
-            const Entry& entry = (*dispatch.entries)[i];
-            if (entry.removedAt >= start) {
+        for (size_t i = 0; i < entries; ++i) {
+            const Entry& entry = dispatch.data[i];
+            if (!skips || entry.removedAt >= start) {
                 entry.handler(args...);
             }
         }
@@ -190,7 +192,7 @@ private:
     // One dispatch under way, innermost first. Lives on the stack of Invoke.
     struct Dispatch {
         explicit Dispatch(const Event& raised)
-            : event(&raised), entries(&raised.entries_), outer(raised.running_) {
+            : event(&raised), data(raised.entries_.data()), outer(raised.running_) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 // The dispatch unlinks itself when it ends, unless the event is gone by then.
@@ -216,15 +218,18 @@ private:
             if (event != nullptr) {
                 event->running_ = outer;
                 event->Sweep();
-            } else if (outer == nullptr) {
-                delete entries;
             }
+            delete orphaned;
         }
 
         // None once the event is gone.
         const Event* event;
-        List* entries;
+        // The storage of the list walked; whatever moves it points every dispatch at its new
+        // place.
+        const Entry* data;
         Dispatch* outer;
+        // The outermost dispatch owns the list of an event destroyed under it.
+        List* orphaned = nullptr;
     };
 
     static bool IsSubscribed(const Entry& entry, const Handler& handler) {
@@ -240,7 +245,11 @@ private:
         if (!handler) {
             throw ArgumentNullException("handler");
         }
+        const Entry* storage = entries_.data();
         entries_.push_back({handler, subscription, kSubscribed});
+        if (running_ != nullptr && entries_.data() != storage) {
+            FollowToHere();
+        }
     }
 
     void Drop(size_t index) {
@@ -286,18 +295,22 @@ private:
     // The event is going while dispatches walk its list: they keep the list and finish on it.
     void HandOverToDispatches() {
         List* list = new List(std::move(entries_));
+        Dispatch* outermost = running_;
         for (Dispatch* dispatch = running_; dispatch != nullptr; dispatch = dispatch->outer) {
             dispatch->event = nullptr;
-            dispatch->entries = list;
+            dispatch->data = list->data();
+            outermost = dispatch;
         }
+        outermost->orphaned = list;
         running_ = nullptr;
     }
 
-    // After a move, the dispatches under way walk the list in its new place.
+    // After a move of this event or of its list's storage, the dispatches under way walk the
+    // list in its new place.
     void FollowToHere() {
         for (Dispatch* dispatch = running_; dispatch != nullptr; dispatch = dispatch->outer) {
             dispatch->event = this;
-            dispatch->entries = &entries_;
+            dispatch->data = entries_.data();
         }
     }
 
