@@ -13,7 +13,8 @@ namespace Platform {
 
 // A list of callbacks raised synchronously, in subscription order. A dispatch walks the list as
 // it was when the dispatch began: changes made by a subscriber apply from the next dispatch.
-// Raising allocates nothing, and neither does subscribing when the list has room.
+// Raising allocates nothing (but the record of the list that a subscriber destroying the event
+// leaves to the dispatches under way), and neither does subscribing when the list has room.
 //
 // The list is never copied for a dispatch. A subscriber added during one goes to the end, past
 // the part the dispatch walks; one removed is only marked with the time of its removal, so the
