@@ -28,6 +28,35 @@ void EventInvoke(benchmark::State& state) {
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()));
 }
-BENCHMARK(EventInvoke)->Arg(1)->Arg(10)->Arg(100);
+
+// The least a dispatch can do, as the yardstick for EventInvoke: a vector of bound member
+// calls, walked in order.
+struct BoundCall {
+    Listener* receiver;
+    void (Listener::*method)(int);
+};
+
+void BoundCallsBaseline(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    std::vector<BoundCall> calls;
+    for (Listener& listener : listeners) {
+        calls.push_back({&listener, &Listener::OnValue});
+    }
+
+    for (auto _ : state) {
+        for (const BoundCall& call : calls) {
+            (call.receiver->*call.method)(1);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// Each size next to its baseline.
+BENCHMARK(EventInvoke)->Arg(1);
+BENCHMARK(BoundCallsBaseline)->Arg(1);
+BENCHMARK(EventInvoke)->Arg(10);
+BENCHMARK(BoundCallsBaseline)->Arg(10);
+BENCHMARK(EventInvoke)->Arg(100);
+BENCHMARK(BoundCallsBaseline)->Arg(100);
 
 }  // namespace

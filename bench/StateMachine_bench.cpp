@@ -36,8 +36,12 @@ void BM_SetNextState(benchmark::State& state, std::string_view first, std::strin
     const StateCallback callback = StateCallback::Bind<&Counter::Call>(&counter);
     machine.AddStateListeners(first, callback, callback, callback);
     machine.AddStateListeners(second, callback, callback, callback);
-    machine.SetNextState(first);
-    machine.SetNextState(second);
+    // Two rounds: a change holds three names at once (old, current and next), and each of
+    // the machine's texts gets its storage on first use.
+    for (int round = 0; round < 2; ++round) {
+        machine.SetNextState(first);
+        machine.SetNextState(second);
+    }
 
     bool toFirst = true;
     Platform::Bench::AllocationScope allocations;
@@ -108,8 +112,80 @@ void BM_SendAndComplete(benchmark::State& state, Send send) {
     benchmark::DoNotOptimize(counter.calls);
     Platform::RunState::Reset();
 }
+
+// The yardstick for BM_SendAndComplete: raw order pointers in a ring, each order that becomes
+// current handed to one bound listener.
+class RawOrderRing {
+public:
+    explicit RawOrderRing(Counter& listener) : listener_(&listener) {}
+
+    void SendToQueue(const MoveOrder* order) {
+        if (current_ == nullptr) {
+            Announce(order);
+            return;
+        }
+        ring_[(head_ + count_++) & kMask] = order;
+    }
+    void SendToStack(const MoveOrder* order) {
+        if (current_ == nullptr) {
+            Announce(order);
+            return;
+        }
+        head_ = (head_ - 1) & kMask;
+        ring_[head_] = order;
+        ++count_;
+    }
+    void Complete() {
+        if (count_ == 0) {
+            current_ = nullptr;
+            return;
+        }
+        const MoveOrder* next = ring_[head_];
+        head_ = (head_ + 1) & kMask;
+        --count_;
+        Announce(next);
+    }
+
+private:
+    static constexpr size_t kMask = 7;
+
+    void Announce(const MoveOrder* order) {
+        current_ = order;
+        (listener_->*hear_)(*order);
+    }
+
+    Counter* listener_;
+    void (Counter::*hear_)(const MoveOrder&) = &Counter::Hear;
+    const MoveOrder* current_ = nullptr;
+    const MoveOrder* ring_[kMask + 1] = {};
+    size_t head_ = 0;
+    size_t count_ = 0;
+};
+
+void BM_SendAndCompleteRawRingBaseline(benchmark::State& state, Send send) {
+    Counter counter;
+    RawOrderRing ring(counter);
+    const MoveOrder orders[] = {MoveOrder(Platform::Vec3{}), MoveOrder(Platform::Vec3{})};
+    ring.SendToQueue(&orders[0]);
+
+    size_t next = 0;
+    for (auto _ : state) {
+        if (send == Send::Queue) {
+            ring.SendToQueue(&orders[next]);
+        } else {
+            ring.SendToStack(&orders[next]);
+        }
+        ring.Complete();
+        next ^= 1U;
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counter.calls);
+}
+
 BENCHMARK_CAPTURE(BM_SendAndComplete, queue, Send::Queue);
+BENCHMARK_CAPTURE(BM_SendAndCompleteRawRingBaseline, queue, Send::Queue);
 BENCHMARK_CAPTURE(BM_SendAndComplete, stack, Send::Stack);
+BENCHMARK_CAPTURE(BM_SendAndCompleteRawRingBaseline, stack, Send::Stack);
 
 // As a manager gives orders: a new order each time, queued and then completed.
 void BM_NewOrderAndComplete(benchmark::State& state) {

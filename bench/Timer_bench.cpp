@@ -71,6 +71,49 @@ BENCHMARK(BM_FrameWithTimers)
     ->Args({static_cast<int64_t>(TimerState::Stopped), 10000})
     ->Args({static_cast<int64_t>(TimerState::None), 0});
 
+// The yardstick for running timers: the same frame, with one pre-update listener counting down
+// a contiguous array of plain countdowns.
+struct Countdowns {
+    struct Countdown {
+        float time;
+        float speed;
+    };
+    std::vector<Countdown> items;
+    int64_t elapsed = 0;
+
+    void Advance(float deltaTime) {
+        for (Countdown& countdown : items) {
+            if (countdown.time > 0.0F) {
+                countdown.time -= countdown.speed * deltaTime;
+                if (countdown.time <= 0.0F) {
+                    ++elapsed;
+                }
+            }
+        }
+    }
+};
+
+void BM_FrameWithCountdownArrayBaseline(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    Platform::RunState::Reset();
+    Countdowns countdowns;
+    countdowns.items.assign(static_cast<size_t>(count), {kNeverElapses, 1.0F});
+    VORKEngine::VORKEngineLoop::Instance().OnPreUpdate.Add<&Countdowns::Advance>(&countdowns);
+    WarmUp(10);
+
+    Platform::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        Platform::FrameLoop::RunFrame(kFrameStep);
+    }
+    ReportFrames(state, allocations, count);
+    state.counters["time_per_timer"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(countdowns.elapsed);
+    Platform::RunState::Reset();
+}
+BENCHMARK(BM_FrameWithCountdownArrayBaseline)->ArgName("timers")->Arg(10000);
+
 // Cooldown-like use: every timer restarts itself from its stop callback when it runs out.
 struct Restarter {
     void Restart(Timer& timer, Timer::StopResone reason) {
@@ -80,18 +123,25 @@ struct Restarter {
     }
 };
 
+// Intervals spread over 0.5 to 2 s, so a steady share restarts each frame.
+constexpr float kShortestInterval = 0.5F;
+constexpr float kLongestInterval = 2.0F;
+
 void BM_FrameWithRestartingTimers(benchmark::State& state) {
     const int64_t count = state.range(0);
     Platform::RunState::Reset();
     Restarter restarter;
     std::vector<std::unique_ptr<Timer>> timers;
     for (int64_t i = 0; i < count; ++i) {
-        // Intervals spread over 0.5 to 2 s, so a steady share restarts each frame.
-        const float interval = 0.5F + 1.5F * static_cast<float>(i) / static_cast<float>(count);
+        const float interval = kShortestInterval + (kLongestInterval - kShortestInterval) *
+                                                       static_cast<float>(i) /
+                                                       static_cast<float>(count);
         Timer& timer = *timers.emplace_back(std::make_unique<Timer>(interval));
         timer.Start(Timer::StopedHandler::Bind<&Restarter::Restart>(&restarter));
     }
-    WarmUp(10);
+    // Two cycles of the longest timer: every timer has restarted, and the lists have grown to
+    // their steady size, before the timing.
+    WarmUp(static_cast<int>(2.0F * kLongestInterval / kFrameStep));
 
     Platform::Bench::AllocationScope allocations;
     for (auto _ : state) {

@@ -1,6 +1,5 @@
 #include "framework/behaviour/AggregateStateMachine.h"
 
-#include "framework/behaviour/LayerChange.h"
 #include "platform/core/Errors.h"
 
 namespace VORKEngine::StateSystem {
@@ -24,7 +23,7 @@ void AggregateStateMachine::SetNextState(std::string_view state) {
 void AggregateStateMachine::SetNextState(std::string_view layerName, std::string_view state) {
     OnCurrenStateChanged.Invoke(layerName, state);
     Layer& layer = FindOrCreateLayer(layerName);
-    ChangeLayerState(layer.data, layer.leaving, state, states_);
+    ChangeLayerState(layer.data, layer.leaving, layer.finds, state, states_);
 }
 
 void AggregateStateMachine::ResetStates() {
@@ -38,11 +37,13 @@ void AggregateStateMachine::ResetStates(std::string_view layerName) {
                                              "' was not present in the dictionary.");
     }
     layer->data = LayerData();
+    layer->finds = LayerFinds();
 }
 
 void AggregateStateMachine::ResetAllStates() {
     for (const std::unique_ptr<Layer>& layer : layers_) {
         layer->data = LayerData();
+        layer->finds = LayerFinds();
     }
 }
 

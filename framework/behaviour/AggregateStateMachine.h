@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/behaviour/Consts.h"
+#include "framework/behaviour/LayerChange.h"
 #include "framework/behaviour/LayerData.h"
 #include "framework/behaviour/StateActions.h"
 #include "framework/behaviour/StateChangedHandler.h"
@@ -66,6 +67,7 @@ private:
     struct Layer {
         std::string name;
         LayerData data;
+        LayerFinds finds;
         // Set while the state being left runs its post callbacks.
         bool leaving = false;
     };

@@ -2,7 +2,7 @@
 
 namespace VORKEngine::StateSystem {
 
-void ChangeLayerState(LayerData& layer, bool& leaving, std::string_view state,
+void ChangeLayerState(LayerData& layer, bool& leaving, LayerFinds& finds, std::string_view state,
                       const TextStateTable& states) {
     if (state == layer.CurrentState()) {
         return;
@@ -13,15 +13,25 @@ void ChangeLayerState(LayerData& layer, bool& leaving, std::string_view state,
     }
     leaving = true;
     try {
-        states.RunPost(layer.CurrentState());
+        if (const StateActions* left = finds.current.In(states, layer.CurrentState())) {
+            left->post.Invoke();
+        }
     } catch (...) {
         leaving = false;
         throw;
     }
     leaving = false;
-    layer.OldState(layer.CurrentState());
-    layer.CurrentState(layer.NextState());
-    states.RunPre(layer.CurrentState());
+    // Compared once the post callbacks are done: they may have retargeted the change.
+    TextStateTable::Found entered;
+    if (layer.NextState() == layer.OldState()) {
+        entered = finds.old;
+    }
+    layer.EnterNext();
+    finds.old = finds.current;
+    finds.current = entered;
+    if (const StateActions* actions = finds.current.In(states, layer.CurrentState())) {
+        actions->pre.Invoke();
+    }
     layer.NextState(Consts::nullState);
 }
 

@@ -6,8 +6,4 @@ const std::shared_ptr<IdleOrder> Order::nullOrder = std::make_shared<IdleOrder>(
 
 Order::~Order() = default;
 
-bool Order::IsNull() const {
-    return this == nullOrder.get();
-}
-
 }  // namespace VORKEngine::OrderSystem

@@ -22,4 +22,9 @@ public:
 // Be idle. Also the class of the null order.
 class IdleOrder : public Order {};
 
+// Inline: every send asks it.
+inline bool Order::IsNull() const {
+    return this == nullOrder.get();
+}
+
 }  // namespace VORKEngine::OrderSystem

@@ -6,9 +6,14 @@
 namespace VORKEngine::OrderSystem {
 namespace {
 
-void CheckPresent(const std::shared_ptr<Order>& order, const char* name) {
+[[noreturn, gnu::noinline]] void ThrowMissing(const char* name) {
+    throw Platform::ArgumentNullException(name);
+}
+
+// Inline, with the throw out of line: every order passes it.
+inline void CheckPresent(const std::shared_ptr<Order>& order, const char* name) {
     if (order == nullptr) {
-        throw Platform::ArgumentNullException(name);
+        ThrowMissing(name);
     }
 }
 
@@ -24,6 +29,12 @@ std::shared_ptr<Order> OrderMachine::ReplaceOrder(std::shared_ptr<Order> newOrde
     return displaced;
 }
 
+void OrderMachine::Announce(std::shared_ptr<Order> order) {
+    currentOrder_ = order;
+    // As in ReplaceOrder, `order` keeps it alive for its listeners.
+    OnOrderReceived.Invoke(*order);
+}
+
 void OrderMachine::GoToNextOrder() {
     while (isSkipNoListenersOrder && !ordersQueue_.empty()) {
         const Order& next = *ordersQueue_.front();
@@ -33,12 +44,12 @@ void OrderMachine::GoToNextOrder() {
         ordersQueue_.erase(ordersQueue_.begin());
     }
     if (ordersQueue_.empty()) {
-        ReplaceOrder(Order::nullOrder);
+        Announce(Order::nullOrder);
         return;
     }
     std::shared_ptr<Order> next = std::move(ordersQueue_.front());
     ordersQueue_.erase(ordersQueue_.begin());
-    ReplaceOrder(std::move(next));
+    Announce(std::move(next));
 }
 
 void OrderMachine::CompliteCurrentOrder() {

@@ -115,6 +115,9 @@ public:
     OrderMachineEvent OnOrderReceived;
 
 private:
+    // ReplaceOrder for an order known to be present, without handing back the displaced one.
+    void Announce(std::shared_ptr<Order> order);
+
     // Inserts the orders at `index` keeping their order, after checking that all are present
     // (`name` is the caller's parameter); returns how many. The orders are copied first: they
     // may be this machine's own waiting list, or a sequence that can be walked only once.

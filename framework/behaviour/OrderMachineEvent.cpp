@@ -14,6 +14,13 @@ int32_t OrderMachineEvent::GetListenersCount(std::type_index orderType) const {
 }
 
 OrderMachineEvent::ListenerList* OrderMachineEvent::Find(std::type_index orderType) const {
+    // A class is found by the address of its name, which it has once here; comparing names
+    // in full, as a class whose type information came twice would need, is left to a miss.
+    for (const auto& [type, list] : lists_) {
+        if (type.name() == orderType.name()) {
+            return list.get();
+        }
+    }
     for (const auto& [type, list] : lists_) {
         if (type == orderType) {
             return list.get();

@@ -16,15 +16,18 @@ void StateMachine::RemoveStateListeners(std::string_view state, const StateCallb
 
 void StateMachine::SetNextState(std::string_view state) {
     OnCurrenStateChanged.Invoke(Consts::baseLayer, state);
-    ChangeLayerState(mainLayer_, leaving_, state, states_);
+    ChangeLayerState(mainLayer_, leaving_, finds_, state, states_);
 }
 
 void StateMachine::ResetStates() {
     mainLayer_ = LayerData();
+    finds_ = LayerFinds();
 }
 
 void StateMachine::UpdateLayer() {
-    states_.RunUpdate(mainLayer_.CurrentState());
+    if (const StateActions* actions = finds_.current.In(states_, mainLayer_.CurrentState())) {
+        actions->update.Invoke();
+    }
 }
 
 void StateMachine::Update() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/behaviour/Consts.h"
+#include "framework/behaviour/LayerChange.h"
 #include "framework/behaviour/LayerData.h"
 #include "framework/behaviour/StateActions.h"
 #include "framework/behaviour/StateChangedHandler.h"
@@ -51,6 +52,7 @@ protected:
 private:
     LayerData mainLayer_;
     TextStateTable states_;
+    LayerFinds finds_;
     bool leaving_ = false;
 };
 

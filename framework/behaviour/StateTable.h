@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +17,29 @@ namespace VORKEngine::StateSystem {
 template <class Key, class KeyArg = Key>
 class StateTable {
 public:
+    // What one state found in the table, kept from look-up to look-up: entries are never
+    // removed, so a state keeps what it found, and one that found nothing looks again once the
+    // table has grown.
+    class Found {
+    public:
+        const StateActions* In(const StateTable& table, KeyArg state) {
+            if (actions_ == nullptr && seen_ != table.states_.size()) {
+                Look(table, state);
+            }
+            return actions_;
+        }
+
+    private:
+        void Look(const StateTable& table, KeyArg state) {
+            actions_ = table.Find(state);
+            seen_ = table.states_.size();
+        }
+
+        const StateActions* actions_ = nullptr;
+        // The table's size at the last look-up; no size at first.
+        size_t seen_ = std::numeric_limits<size_t>::max();
+    };
+
     void AddStateListeners(KeyArg state, const StateCallback& pre, const StateCallback& update,
                            const StateCallback& post) {
         auto found = states_.find(state);

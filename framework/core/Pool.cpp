@@ -80,7 +80,10 @@ void Pool::RemovePoolObjects(PoolObjectHalper& obj) {
     }
     const Platform::Ref<PoolObjectHalper> member(obj);
     std::erase(associatedObjects_, member);
-    std::erase(objectsInPool_, member);
+    const auto waiting = std::find(objectsInPool_.begin(), objectsInPool_.end(), member);
+    if (waiting != objectsInPool_.end()) {
+        objectsInPool_.erase(waiting);
+    }
     StopListening(obj);
 }
 
@@ -151,7 +154,7 @@ void Pool::OnDestroy() {
 }
 
 void Pool::HandlePut(PoolObjectHalper& obj) {
-    objectsInPool_.emplace_back(obj);
+    objectsInPool_.push_back(Platform::Ref<PoolObjectHalper>(obj));
 }
 
 void Pool::HandleTake(PoolObjectHalper& obj) {

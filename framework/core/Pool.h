@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/RingBuffer.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
 
@@ -24,6 +25,8 @@ public:
 
     using Registry = std::map<std::string, Platform::Ref<Pool>, std::less<>>;
     using Members = std::vector<Platform::Ref<PoolObjectHalper>>;
+    // Put in at the back, taken from the front, both in constant time.
+    using Waiting = Platform::RingBuffer<Platform::Ref<PoolObjectHalper>>;
 
     static const Registry& GetPools();
     // The registered pool of that name; without one, a new empty pool object of that name.
@@ -40,7 +43,7 @@ public:
     // Every object that belongs to the pool, in the order they joined.
     const Members& GetAssociatedObjects() const { return associatedObjects_; }
     // The objects waiting in the pool, longest waiting first.
-    const Members& GetObjectsInPool() const { return objectsInPool_; }
+    const Waiting& GetObjectsInPool() const { return objectsInPool_; }
 
     void PutAllAssociatedObjects();
     // An object belongs to one pool at a time; Error when it already belongs to one.
@@ -75,7 +78,7 @@ private:
     int32_t max_ = 0;
     Platform::Ref<PoolObjectHalper> template_;
     Members associatedObjects_;
-    Members objectsInPool_;
+    Waiting objectsInPool_;
 };
 
 }  // namespace VORKEngine::PoolSystem

@@ -110,12 +110,8 @@ float Timer::GetTimePercent() const {
 void Timer::Advance(float deltaTime) {
     // This dispatch may still hold a subscription that a pause, or a stop and a fresh start,
     // has replaced since it began.
-    if (isPaused_ || !isRunned_ ||
+    if (isPaused_ || !isRunned_ || time <= 0.0F ||
         (subscribedDuring_ != 0 && subscribedDuring_ == VORKEngineLoop::PreUpdateDispatch())) {
-        return;
-    }
-    const Operation operation(*this);
-    if (time <= 0.0F) {
         return;
     }
     time -= speed * deltaTime;
@@ -136,7 +132,9 @@ void Timer::StopWith(StopResone reason) {
     }
 }
 
-void Timer::Elapse() {
+// Out of line, so that the countdown of every running timer stays a few instructions.
+[[gnu::noinline]] void Timer::Elapse() {
+    const Operation operation(*this);
     StopWith(StopResone::Elapsed);
     OnElapsed.Invoke(*this);
 }
@@ -146,14 +144,14 @@ void Timer::Subscribe() {
         return;
     }
     VORKEngineLoop& loop = VORKEngineLoop::Instance();
-    loop.OnPreUpdate.Add<&Timer::Advance>(this);
+    loop.OnPreUpdate.Add(VORKEngineLoop::UpdateHandler::Bind<&Timer::Advance>(this), preUpdate_);
     subscribedLoop_ = loop;
     subscribedDuring_ = VORKEngineLoop::PreUpdateDispatch();
 }
 
 void Timer::Unsubscribe() {
     if (VORKEngineLoop* loop = subscribedLoop_.Get()) {
-        loop->OnPreUpdate.Remove<&Timer::Advance>(this);
+        loop->OnPreUpdate.Remove(preUpdate_);
     }
     subscribedLoop_ = nullptr;
 }

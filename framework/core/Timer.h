@@ -78,10 +78,14 @@ private:
     bool isRunned_ = false;
     float speed = 1.0F;
     bool isPaused_ = false;
+    // The loop's pre-update dispatch this timer subscribed during, 0 when outside one. Beside
+    // the fields above, so that an advance reads one cache line.
+    int64_t subscribedDuring_ = 0;
     // The loop this timer is subscribed to; none while it is not.
     Platform::Ref<VORKEngineLoop> subscribedLoop_;
-    // The loop's pre-update dispatch this timer subscribed during, 0 when outside one.
-    int64_t subscribedDuring_ = 0;
+    // Its place in that loop's OnPreUpdate, so a timer that restarts every few frames leaves
+    // without a search through every running timer.
+    Platform::Event<float>::Subscription preUpdate_;
     bool anonim_ = false;
     int32_t operationDepth_ = 0;
 };

@@ -55,6 +55,8 @@ public:
 
     explicit operator bool() const { return stub_ != nullptr; }
 
+    // The target is read before the call goes out, so the call may overwrite or free this
+    // delegate (an event's list that grows during its dispatch moves its delegates).
     R operator()(Args... args) const { return stub_(*this, std::forward<Args>(args)...); }
 
     bool operator==(const Delegate& other) const {

@@ -40,21 +40,25 @@ BulletScene::~BulletScene() = default;
 void BulletScene::Add(btRigidBody& body) {
     const CollisionTag& tag = TagOf(body);
     world_->addRigidBody(&body, FilterGroup(tag), FilterMask(tag));
+    ++addsAndRemoves_;
 }
 
 void BulletScene::Add(btCollisionObject& object) {
     const CollisionTag& tag = TagOf(object);
     world_->addCollisionObject(&object, FilterGroup(tag), FilterMask(tag));
+    ++addsAndRemoves_;
 }
 
 void BulletScene::Remove(btRigidBody& body) {
     WakeTouching(body);
     world_->removeRigidBody(&body);
+    ++addsAndRemoves_;
 }
 
 void BulletScene::Remove(btCollisionObject& object) {
     WakeTouching(object);
     world_->removeCollisionObject(&object);
+    ++addsAndRemoves_;
 }
 
 void BulletScene::Moved(btCollisionObject& object, const btTransform& pose) {

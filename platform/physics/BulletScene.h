@@ -7,6 +7,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/math/Vec3.h"
@@ -27,6 +28,10 @@ public:
     btCollisionDispatcher& Dispatcher() { return *dispatcher_; }
     // The shape of bodies without solid colliders.
     btCollisionShape& EmptyShape() { return emptyShape_; }
+
+    // Objects put into and taken out of the world so far. Their tags change only while they
+    // are out, so what was read from tags stays good while this count stays.
+    uint64_t AddsAndRemoves() const { return addsAndRemoves_; }
 
     void Add(btRigidBody& body);
     void Add(btCollisionObject& object);
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    uint64_t addsAndRemoves_ = 0;
 };
 
 }  // namespace Platform

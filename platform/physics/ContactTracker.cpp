@@ -61,16 +61,28 @@ void ContactTracker::ForgetTriggerPoints(btCollisionDispatcher& dispatcher) {
     }
 }
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
-    touching_.clear();
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, uint64_t addsAndRemoves) {
     points_.clear();
-    sorted_.clear();
     changes_.clear();
+    // Resting and sleeping piles keep their manifolds from step to step: then the pairs are
+    // those of the last step and only need their stays.
+    if (addsAndRemoves == readAt_ && singleCollidersOnly_ && Reread(dispatcher)) {
+        ReportStays();
+        return;
+    }
+    readAt_ = addsAndRemoves;
+    singleCollidersOnly_ = true;
+    touching_.clear();
+    sorted_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         Add(*dispatcher.getManifoldByIndexInternal(i));
     }
-    SortPairs();
+    const bool samePairs = SortPairs();
     MergeSameKeys();
+    if (samePairs) {
+        ReportStays();
+        return;
+    }
     Diff();
     // Without enters and exits the same pairs touch as before.
     const bool changed = std::any_of(changes_.begin(), changes_.end(),
@@ -84,7 +96,34 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
     }
 }
 
-void ContactTracker::SortPairs() {
+bool ContactTracker::Reread(btCollisionDispatcher& dispatcher) {
+    // Read through the array: the dispatcher's accessors are virtual.
+    btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
+    const int count = dispatcher.getNumManifolds();
+    const size_t touching = touching_.size();
+    size_t next = 0;
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *manifolds[i];
+        if (manifold.getNumContacts() == 0) {
+            continue;
+        }
+        if (next == touching) {
+            return false;
+        }
+        // The same two objects make the same pair, whichever manifold of theirs this is.
+        Touching& t = touching_[next++];
+        if (manifold.getBody0() != t.object0 || manifold.getBody1() != t.object1 ||
+            (t.trigger && !Overlaps(manifold))) {
+            return false;
+        }
+        t.manifold = &manifold;
+        t.awake = t.object0->isActive() || t.object1->isActive();
+        t.pointsRead = false;
+    }
+    return next == touching;
+}
+
+bool ContactTracker::SortPairs() {
     // Bullet keeps its manifolds in much the same order from step to step; the same pairs in
     // the same order sort the same way as last time.
     const bool unchanged = sorted_.size() == manifoldOrder_.size() &&
@@ -92,7 +131,7 @@ void ContactTracker::SortPairs() {
                                       [](const Sorted& a, uint64_t key) { return a.key == key; });
     if (unchanged) {
         sorted_ = lastSorted_;
-        return;
+        return true;
     }
     manifoldOrder_.clear();
     for (const Sorted& s : sorted_) {
@@ -102,6 +141,7 @@ void ContactTracker::SortPairs() {
         return a.key != b.key ? a.key < b.key : a.index < b.index;
     });
     lastSorted_ = sorted_;
+    return false;
 }
 
 void ContactTracker::Add(const btPersistentManifold& manifold) {
@@ -120,6 +160,9 @@ void ContactTracker::Add(const btPersistentManifold& manifold) {
     if (trigger && !Overlaps(manifold)) {
         return;
     }
+    if (tag0.collider == nullptr || tag1.collider == nullptr) {
+        singleCollidersOnly_ = false;
+    }
     // The lower id goes first; Bullet's normals point from its second object to its first.
     const uint32_t id0 = tag0.collider != nullptr ? tag0.colliderId : collider0->id;
     const uint32_t id1 = tag1.collider != nullptr ? tag1.colliderId : collider1->id;
@@ -129,6 +172,8 @@ void ContactTracker::Add(const btPersistentManifold& manifold) {
     t.first = swapped ? collider1 : collider0;
     t.second = swapped ? collider0 : collider1;
     t.manifold = &manifold;
+    t.object0 = manifold.getBody0();
+    t.object1 = manifold.getBody1();
     t.trigger = trigger;
     t.awake = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
     t.swapped = swapped;
@@ -155,9 +200,16 @@ void ContactTracker::ReadPoints(Touching& t) {
 }
 
 void ContactTracker::MergeSameKeys() {
-    size_t kept = 0;
-    for (size_t i = 0; i < sorted_.size(); ++i) {
-        if (kept > 0 && sorted_[kept - 1].key == sorted_[i].key) {
+    // One manifold per pair is the rule; compounds make several.
+    const auto first =
+        std::adjacent_find(sorted_.begin(), sorted_.end(),
+                           [](const Sorted& a, const Sorted& b) { return a.key == b.key; });
+    if (first == sorted_.end()) {
+        return;
+    }
+    size_t kept = static_cast<size_t>(first - sorted_.begin()) + 1;
+    for (size_t i = kept; i < sorted_.size(); ++i) {
+        if (sorted_[kept - 1].key == sorted_[i].key) {
             // Several manifolds of one collider pair: their points go together.
             Touching& into = touching_[static_cast<size_t>(sorted_[kept - 1].index)];
             Touching& from = touching_[static_cast<size_t>(sorted_[i].index)];
@@ -178,6 +230,17 @@ void ContactTracker::MergeSameKeys() {
         }
     }
     sorted_.resize(kept);
+}
+
+void ContactTracker::ReportStays() {
+    for (const Sorted& s : sorted_) {
+        Touching& t = touching_[static_cast<size_t>(s.index)];
+        if (t.awake) {
+            ReadPoints(t);
+            changes_.push_back(
+                {Phase::Stay, t.trigger, t.first->collider, t.second->collider, s.index});
+        }
+    }
 }
 
 void ContactTracker::Diff() {

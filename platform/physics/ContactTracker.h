@@ -22,7 +22,8 @@ public:
     // deeper and deeper, so trigger pairs about to be tested again start from no points.
     void ForgetTriggerPoints(btCollisionDispatcher& dispatcher);
     // Reads the pairs touching after the step and works out what changed since the last one.
-    void Collect(btCollisionDispatcher& dispatcher);
+    // `addsAndRemoves` is the world's count of objects put in and taken out.
+    void Collect(btCollisionDispatcher& dispatcher, uint64_t addsAndRemoves);
     // Calls the hooks; they may change the scene, so every collider is looked up again.
     void Deliver();
 
@@ -36,6 +37,9 @@ private:
         const ColliderRecord* second = nullptr;
         // The second collider is Bullet's first object when swapped.
         const btPersistentManifold* manifold = nullptr;
+        // The manifold's two objects, in Bullet's order.
+        const btCollisionObject* object0 = nullptr;
+        const btCollisionObject* object1 = nullptr;
         // The bodies' velocities before the step resolved the contact; zero for static ones.
         Vec3 firstVelocity;
         Vec3 secondVelocity;
@@ -72,10 +76,16 @@ private:
         int32_t touching = -1;
     };
 
+    // Refreshes touching_ from the manifolds when they are those it was read from, in the same
+    // order and all still touching; false when the pairs have to be read anew.
+    bool Reread(btCollisionDispatcher& dispatcher);
     void Add(const btPersistentManifold& manifold);
-    void SortPairs();
+    // True when the same pairs came in the same order as at the last sort.
+    bool SortPairs();
     void ReadPoints(Touching& touching);
     void MergeSameKeys();
+    // For pairs that all touched after the last step too: a stay for each awake one.
+    void ReportStays();
     void Diff();
     static void DeliverTrigger(Phase phase, Collider& first, Collider& second);
     void DeliverCollision(const Change& change, Collider& first, Collider& second) const;
@@ -90,6 +100,11 @@ private:
     std::vector<Sorted> lastSorted_;
     std::vector<Known> previous_;
     std::vector<Change> changes_;
+    // What touching_ was read under: the world's count of adds and removes (tags change only
+    // while their objects are out), and whether every pair is of two single colliders, whose
+    // pair is the same whatever the points (a compound's depends on which part they are on).
+    uint64_t readAt_ = 0;
+    bool singleCollidersOnly_ = false;
 };
 
 }  // namespace Platform

@@ -378,7 +378,7 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     // Read once, after the last sub-step: the manifolds then hold what touches at the end of the
     // step, and the hooks run once a step however many slices a fast body somewhere asked for.
-    contacts_.Collect(scene_.Dispatcher());
+    contacts_.Collect(scene_.Dispatcher(), scene_.AddsAndRemoves());
     contacts_.Deliver();
     stepping_ = false;
 }

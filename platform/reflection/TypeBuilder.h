@@ -138,7 +138,7 @@ void InvokeMethod(Object& target, const std::string& text) {
     }
 }
 
-// For the kinds the platform builds itself: primitives, Ref<T> and std::vector<E>.
+// For the kinds the platform builds itself: primitives, Ref<T> and lists.
 class GenericTypeBuilder : public TypeBuilderBase {
 public:
     explicit GenericTypeBuilder(TypeKind kind) : TypeBuilderBase(kind) {}

@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingBuffer.h"
 #include "platform/reflection/ErasedValue.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeInfo.h"
@@ -17,8 +18,8 @@ namespace Platform::Detail {
 template <class T>
 inline constexpr bool kAlwaysFalse = false;
 
-// Builds the TypeInfo of one C++ type: described classes and enums here, Ref and std::vector
-// below.
+// Builds the TypeInfo of one C++ type: described classes and enums here, Ref, std::vector and
+// RingBuffer below.
 template <class T>
 struct TypeFactory {
     static std::unique_ptr<TypeInfo> Build() {
@@ -64,39 +65,48 @@ struct TypeFactory<Ref<T>> {
     }
 };
 
-template <class E>
+template <class L>
 size_t ListSize(const void* list) {
-    return FromErased<std::vector<E>>(list).size();
+    return FromErased<L>(list).size();
 }
 
-template <class E>
+template <class L>
 void ListResize(void* list, size_t size) {
-    FromErased<std::vector<E>>(list).resize(size);
+    FromErased<L>(list).resize(size);
 }
 
-template <class E>
+template <class L>
 void* ListElement(void* list, size_t index) {
-    return ErasedAddress(FromErased<std::vector<E>>(list)[index]);
+    return ErasedAddress(FromErased<L>(list)[index]);
+}
+
+// A list type L of elements E, named `kind`<element>.
+template <class L, class E>
+std::unique_ptr<TypeInfo> BuildList(const std::string& kind) {
+    const TypeInfo& element = TypeOf<E>();
+    GenericTypeBuilder builder(TypeKind::List);
+    builder.SetNames(kind + "<" + element.QualifiedName() + ">",
+                     kind + "<" + element.ShortName() + ">");
+    builder.SetModule("Platform");
+    builder.MarkSerializable();
+    builder.SetElementType(element);
+    builder.Ops().listSize = &ListSize<L>;
+    builder.Ops().listResize = &ListResize<L>;
+    builder.Ops().listElement = &ListElement<L>;
+    FillValueOps<L>(builder.Ops());
+    return builder.Finish();
 }
 
 template <class E>
 struct TypeFactory<std::vector<E>> {
     static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements");
 
-    static std::unique_ptr<TypeInfo> Build() {
-        const TypeInfo& element = TypeOf<E>();
-        GenericTypeBuilder builder(TypeKind::List);
-        builder.SetNames("List<" + element.QualifiedName() + ">",
-                         "List<" + element.ShortName() + ">");
-        builder.SetModule("Platform");
-        builder.MarkSerializable();
-        builder.SetElementType(element);
-        builder.Ops().listSize = &ListSize<E>;
-        builder.Ops().listResize = &ListResize<E>;
-        builder.Ops().listElement = &ListElement<E>;
-        FillValueOps<std::vector<E>>(builder.Ops());
-        return builder.Finish();
-    }
+    static std::unique_ptr<TypeInfo> Build() { return BuildList<std::vector<E>, E>("List"); }
+};
+
+template <class E>
+struct TypeFactory<RingBuffer<E>> {
+    static std::unique_ptr<TypeInfo> Build() { return BuildList<RingBuffer<E>, E>("Queue"); }
 };
 
 }  // namespace Platform::Detail

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +169,8 @@ struct Mutator {
     IntEvent* event;
     Tests::EventLog* calls;
     Recorder* late;
+    // How late was subscribed, when by a subscription.
+    IntEvent::Subscription* lateSubscription = nullptr;
 
     void AddLate(int value) {
         calls->Add("add" + std::to_string(value));
@@ -180,6 +183,17 @@ struct Mutator {
     void ReraiseOnce(int value) {
         calls->Add("outer" + std::to_string(value));
         if (value == 1) {
+            event->Invoke(2);
+        }
+    }
+    void RemoveLateThenReraiseOnce(int value) {
+        calls->Add("act" + std::to_string(value));
+        if (value == 1) {
+            if (lateSubscription != nullptr) {
+                event->Remove(*lateSubscription);
+            } else {
+                event->Remove<&Recorder::OnValue>(late);
+            }
             event->Invoke(2);
         }
     }
@@ -215,6 +229,116 @@ TEST(EventTest, NestedInvokeOfTheSameEventRunsAFullDispatch) {
     event.Invoke(1);
 
     EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"outer1", "outer2", "after2", "after1"}));
+}
+
+TEST(EventTest, ARemovalCountsForDispatchesThatBeginAfterItOnly) {
+    // Removed by identity, or through its subscription as a timer leaves.
+    for (bool bySubscription : {false, true}) {
+        SCOPED_TRACE(bySubscription ? "subscription" : "handler");
+        Tests::EventLog calls;
+        Recorder removed{&calls, "removed"};
+        IntEvent event;
+        IntEvent::Subscription subscription;
+        Mutator mutator{&event, &calls, &removed, bySubscription ? &subscription : nullptr};
+        event.Add<&Mutator::RemoveLateThenReraiseOnce>(&mutator);
+        event.Add(Handler::Bind<&Recorder::OnValue>(&removed), subscription);
+
+        event.Invoke(1);
+
+        // The nested dispatch began after the removal; the outer one still had it on its list.
+        EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"act1", "act2", "removed1"}));
+        EXPECT_EQ(event.Count(), 1u);
+        EXPECT_FALSE(event.Remove(subscription));
+    }
+}
+
+TEST(EventTest, ASubscriptionRemovesExactlyTheEntryItMade) {
+    Tests::EventLog calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    const auto aValue = Handler::Bind<&Recorder::OnValue>(&a);
+    IntEvent event;
+    IntEvent::Subscription first;
+    IntEvent::Subscription second;
+    // Others ahead of both entries come and go, often enough to sweep the list and move them.
+    std::vector<Recorder> others(8, Recorder{&calls, "x"});
+    for (Recorder& other : others) {
+        event.Add<&Recorder::OnValue>(&other);
+    }
+    event.Add(aValue, first);
+    event.Add<&Recorder::OnValue>(&b);
+    event.Add(aValue, second);
+    for (Recorder& other : others) {
+        EXPECT_TRUE(event.Remove<&Recorder::OnValue>(&other));
+    }
+
+    // The same handler twice: the subscription picks its own occurrence, here the earlier one.
+    EXPECT_TRUE(event.Remove(first));
+    EXPECT_FALSE(event.Remove(first));
+    event.Invoke(1);
+    EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"b1", "a1"}));
+
+    // Removed by identity, the entry is gone for its subscription too; a fresh Add reuses it.
+    EXPECT_TRUE(event.Remove(aValue));
+    EXPECT_FALSE(event.Remove(second));
+    event.Add(aValue, second);
+    EXPECT_THROW(event.Add(aValue, second), InvalidOperationException);
+    event.Clear();
+    EXPECT_FALSE(event.Remove(second));
+}
+
+// Destroys or moves away the event it listens to while it is being raised.
+struct EventOwner {
+    explicit EventOwner(Tests::EventLog& calls) : calls(&calls) {}
+
+    Tests::EventLog* calls;
+    std::unique_ptr<IntEvent> event = std::make_unique<IntEvent>();
+    IntEvent movedTo;
+
+    void Destroy(int value) {
+        calls->Add("destroy" + std::to_string(value));
+        event.reset();
+    }
+    void MoveAway(int value) {
+        calls->Add("move" + std::to_string(value));
+        movedTo = std::move(*event);
+    }
+};
+
+TEST(EventTest, ADispatchFinishesOnItsListWhenASubscriberDestroysOrMovesTheEvent) {
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "moved");
+        Tests::EventLog calls;
+        Recorder after{&calls, "after"};
+        Recorder late{&calls, "late"};
+        auto subscribe = [destroy](EventOwner& owner) {
+            if (destroy) {
+                owner.event->Add<&EventOwner::Destroy>(&owner);
+            } else {
+                owner.event->Add<&EventOwner::MoveAway>(&owner);
+            }
+        };
+        // Alone, the subscriber is called without any record of the dispatch.
+        EventOwner lone(calls);
+        subscribe(lone);
+        lone.event->Invoke(0);
+        EventOwner owner(calls);
+        subscribe(owner);
+        owner.event->Add<&Recorder::OnValue>(&after);
+
+        owner.event->Invoke(1);
+
+        const std::string act = destroy ? "destroy" : "move";
+        EXPECT_EQ(calls.Entries(), (std::vector<std::string>{act + "0", act + "1", "after1"}));
+        if (!destroy) {
+            // The moved event carries on with the same subscribers.
+            calls.Clear();
+            owner.movedTo.Remove<&EventOwner::MoveAway>(&owner);
+            owner.movedTo.Add<&Recorder::OnValue>(&late);
+            owner.movedTo.Invoke(2);
+            EXPECT_EQ(calls.Entries(), (std::vector<std::string>{"after2", "late2"}));
+        }
+    }
 }
 
 TEST(EventTest, ThrowingSubscriberStopsTheDispatchAndReachesTheCaller) {

@@ -123,6 +123,48 @@ TEST_F(ContactsTest, LandingReportsCollisionEnterToBothWithTheContactDetails) {
     EXPECT_EQ(Hooks(floorLog).back(), "CollisionExit");
 }
 
+TEST_F(ContactsTest, EveryStayCarriesTheContactPointsOfItsOwnStep) {
+    Floor();
+    Rigidbody& sled = DynamicBox("Sled", {-6.0F, 0.5F, 0.0F});
+    auto& sledLog = AddContactLog(sled.GetSceneObject());
+    Frames(5);
+    sled.Velocity({4.0F, 0.0F, 0.0F});
+
+    // Sliding along the floor: the same pair step after step, its points moving with it.
+    float lastX = -10.0F;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        ASSERT_EQ(Hooks(sledLog).back(), "CollisionStay") << i;
+        const Platform::Collision& contact = sledLog.lastCollision;
+        ASSERT_GT(contact.ContactCount(), 0) << i;
+        const float x = contact.GetContact(0).point.x;
+        EXPECT_NEAR(x, sled.GetTransform().Position().x, 0.75F) << i;
+        EXPECT_NEAR(contact.GetContact(0).point.y, 0.0F, 0.05F) << i;
+        if (i > 0) {
+            EXPECT_GT(x, lastX) << i;
+        }
+        lastX = x;
+    }
+}
+
+TEST_F(ContactsTest, APairRestingStepAfterStepIsReadAnewOnceOneOfItsCollidersChanges) {
+    Floor();
+    Rigidbody& crate = DynamicBox("Crate", {0.0F, 0.5F, 0.0F});
+    auto& crateLog = AddContactLog(crate.GetSceneObject());
+    Frames(30);
+    ASSERT_EQ(Hooks(crateLog).back(), "CollisionStay");
+    crateLog.Log().Clear();
+
+    // A trigger and back between two steps: the same objects touch again, as a new pair.
+    BoxCollider& box = *crate.GetSceneObject().GetComponent<BoxCollider>();
+    box.IsTrigger(true);
+    box.IsTrigger(false);
+    Frames(2);
+
+    EXPECT_EQ(Hooks(crateLog),
+              (std::vector<std::string>{"CollisionExit", "CollisionEnter", "CollisionStay"}));
+}
+
 TEST_F(ContactsTest, ContactsOfAChildColliderReachTheBodysObjectToo) {
     Floor();
     SceneObject& cart = Place("Cart", {0.0F, 2.0F, 0.0F});

@@ -7,6 +7,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RingBuffer.h"
 #include "platform/reflection/Reflect.h"
 
 namespace Platform {
@@ -122,6 +123,27 @@ TEST(TypeOpsTest, ListsResizeIndexAndCopy) {
     const void* second = pointList.ListElement(static_cast<const void*>(&points), 1);
     const FieldInfo& y = *pointList.ElementType().FindField("y");
     EXPECT_EQ(*static_cast<const float*>(y.Address(second)), 4);
+}
+
+TEST(TypeOpsTest, QueuesAreListsReadFrontFirst) {
+    const TypeInfo& queue = TypeOf<RingBuffer<int32_t>>();
+    EXPECT_EQ(queue.QualifiedName(), "Queue<System.Int32>");
+    EXPECT_EQ(&queue.ElementType(), &TypeOf<int32_t>());
+
+    // Its start moved on, so the front is not where the storage begins.
+    RingBuffer<int32_t> values;
+    for (int32_t value : {1, 2, 3}) {
+        values.push_back(value);
+    }
+    values.pop_front();
+    queue.ListResize(&values, 3);
+    ASSERT_EQ(queue.ListSize(&values), 3u);
+    *static_cast<int32_t*>(queue.ListElement(&values, 2)) = 9;
+    EXPECT_EQ(*static_cast<int32_t*>(queue.ListElement(&values, 0)), 2);
+
+    RingBuffer<int32_t> copy;
+    queue.Assign(&copy, &values);
+    EXPECT_EQ(std::vector<int32_t>(copy.begin(), copy.end()), (std::vector<int32_t>{2, 3, 9}));
 }
 
 TEST(TypeOpsTest, ReferencesAcceptOnlyInstancesOfTheReferencedType) {
