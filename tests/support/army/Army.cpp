@@ -2,9 +2,9 @@
 
 #include "framework/presentation/AnimationEventTranslator.h"
 #include "framework/units/OwnerController.h"
-#include "game/Helicopter.h"
-#include "game/Missle.h"
-#include "game/Rogue.h"
+#include "game/army/Helicopter.h"
+#include "game/army/Missle.h"
+#include "game/army/Rogue.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/DataAsset.h"

@@ -1,5 +1,0 @@
-#include "game/GameConstants.h"
-
-void GameConstants::Describe(Platform::TypeBuilder<GameConstants>& t) {
-    t.Name("GameConstants").Field<&GameConstants::misslePhysic>("misslePhysic");
-}

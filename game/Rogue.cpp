@@ -1,5 +1,0 @@
-#include "game/Rogue.h"
-
-void Rogue::Describe(Platform::TypeBuilder<Rogue>& t) {
-    t.Name("Rogue");
-}

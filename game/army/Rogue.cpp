@@ -1,0 +1,5 @@
+#include "game/army/Rogue.h"
+
+void Rogue::Describe(Platform::TypeBuilder<Rogue>& t) {
+    t.Name("Rogue");
+}
