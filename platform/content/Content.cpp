@@ -267,6 +267,8 @@ DataAsset& Content::LoadAsset(std::string_view path) {
         if (json.contains("fields")) {
             const PlaceScope scope(context, "fields");
             ReadFields(*type, ErasedAddress(static_cast<Object&>(asset)), json["fields"], context);
+        } else {
+            RequireNotEmptyFields(*type, Json::object(), context);
         }
         context.ResolveReferences();
         if (type->HasAfterLoad()) {

@@ -96,6 +96,8 @@ void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) 
     if (json.contains("fields")) {
         const PlaceScope scope(context, "fields");
         ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"], context);
+    } else {
+        RequireNotEmptyFields(type, Json::object(), context);
     }
     if (type.HasAfterLoad()) {
         context.loaded.push_back(

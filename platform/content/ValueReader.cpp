@@ -311,7 +311,34 @@ void CheckContentPath(const Json& json, LoadContext& context) {
     }
 }
 
+// What a NotEmpty field of the type must hold, after "expected ".
+std::string NotEmptyExpectation(const TypeInfo& type) {
+    switch (type.Kind()) {
+        case TypeKind::List:
+            return "a list with at least one entry";
+        case TypeKind::Reference:
+            return "a reference to a " + type.ReferencedType().QualifiedName();
+        default:
+            return "a text with at least one character";
+    }
+}
+
+bool IsEmptyValue(const Json& json) {
+    return json.is_null() || (json.is_array() && json.empty()) ||
+           (json.is_string() && json.get_ref<const std::string&>().empty());
+}
+
 }  // namespace
+
+void RequireNotEmptyFields(const TypeInfo& type, const Json& fields, LoadContext& context) {
+    for (const FieldInfo* field : type.AllFields()) {
+        if (field->FindAttribute<NotEmptyAttribute>() != nullptr &&
+            !fields.contains(field->Name())) {
+            context.Fail("expected '" + field->Name() + "' of " + type.QualifiedName() + ", " +
+                         NotEmptyExpectation(field->Type()) + ", but it is left out");
+        }
+    }
+}
 
 void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadContext& context) {
     if (!fields.is_object()) {
@@ -335,7 +362,11 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadConte
         if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
             CheckContentPath(json, context);
         }
+        if (field->FindAttribute<NotEmptyAttribute>() != nullptr && IsEmptyValue(json)) {
+            context.Fail("expected " + NotEmptyExpectation(field->Type()) + ", got " + json.dump());
+        }
     }
+    RequireNotEmptyFields(type, fields, context);
 }
 
 void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext& context) {

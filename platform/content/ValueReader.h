@@ -17,7 +17,12 @@ void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext&
 
 // Reads the authored fields of an object or struct from a JSON object of field names. A field
 // with a RangeAttribute must hold a value in its range (a vector, on every axis); one with a
-// ContentPathAttribute, a path inside the content folder.
+// ContentPathAttribute, a path inside the content folder; one with a NotEmptyAttribute must be
+// given, and not empty.
 void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadContext& context);
+
+// Fails at the current place for the first NotEmpty field of the type that the JSON object of
+// fields leaves out; for a component or asset authored without any fields, with an empty one.
+void RequireNotEmptyFields(const TypeInfo& type, const Json& fields, LoadContext& context);
 
 }  // namespace Platform

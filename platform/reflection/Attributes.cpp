@@ -25,6 +25,10 @@ void ContentPathAttribute::Describe(TypeBuilder<ContentPathAttribute>& type) {
     type.Name("Platform.ContentPathAttribute").Module("Platform");
 }
 
+void NotEmptyAttribute::Describe(TypeBuilder<NotEmptyAttribute>& type) {
+    type.Name("Platform.NotEmptyAttribute").Module("Platform");
+}
+
 namespace {
 
 // The largest finite float stands for "no upper end".
@@ -67,6 +71,11 @@ std::shared_ptr<const NativeClassAttribute> NativeClass() {
 
 std::shared_ptr<const ContentPathAttribute> ContentPath() {
     static const auto attribute = std::make_shared<const ContentPathAttribute>();
+    return attribute;
+}
+
+std::shared_ptr<const NotEmptyAttribute> NotEmpty() {
+    static const auto attribute = std::make_shared<const NotEmptyAttribute>();
     return attribute;
 }
 

@@ -52,11 +52,19 @@ class ContentPathAttribute : public Attribute {
     VORK_REFLECT_ATTRIBUTE(ContentPathAttribute, ::Platform::Attribute)
 };
 
+// A field content must give, and give something: a list with an entry, a text with a character,
+// a reference to an object or asset. Left out or empty, it is an error at the field (left out, at
+// the fields that lack it): what cannot work without it fails as it loads, not in a frame.
+class NotEmptyAttribute : public Attribute {
+    VORK_REFLECT_ATTRIBUTE(NotEmptyAttribute, ::Platform::Attribute)
+};
+
 // Shared instances, for Describe functions.
 std::shared_ptr<const SerializeFieldAttribute> SerializeField();
 std::shared_ptr<const NonSerializedAttribute> NonSerialized();
 std::shared_ptr<const NativeClassAttribute> NativeClass();
 std::shared_ptr<const ContentPathAttribute> ContentPath();
+std::shared_ptr<const NotEmptyAttribute> NotEmpty();
 // Above zero: sizes, masses, distances.
 std::shared_ptr<const RangeAttribute> Positive();
 // Zero or more.

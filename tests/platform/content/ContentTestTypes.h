@@ -249,6 +249,25 @@ inline void Picky::Describe(Platform::TypeBuilder<Picky>& t) {
     t.Name("ContentTests.Picky").Field<&Picky::limit>("limit");
 }
 
+// Cannot work without its leader, its route and its call sign.
+class Squad : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(Squad, ::Platform::SceneComponent)
+
+    Platform::Ref<Recorder> leader;
+    std::vector<Waypoint> route;
+    std::string callSign;
+    int32_t size = 0;
+};
+
+inline void Squad::Describe(Platform::TypeBuilder<Squad>& t) {
+    t.Name("ContentTests.Squad")
+        .Field<&Squad::leader>("leader", Platform::Visibility::Public, Platform::NotEmpty())
+        .Field<&Squad::route>("route", Platform::Visibility::Public, Platform::NotEmpty())
+        .Field<&Squad::callSign>("callSign", Platform::Visibility::Public, Platform::NotEmpty())
+        .Field<&Squad::size>("size");
+}
+
 // Two components of one short name, told apart only by their qualified names.
 template <int N>
 class Twin : public Platform::SceneComponent {
@@ -263,7 +282,7 @@ void Twin<N>::Describe(Platform::TypeBuilder<Twin>& t) {
 
 inline void RegisterTypes() {
     Platform::TypeRegistry::Instance()
-        .RegisterTypes<Recorder, Kitchen, Config, Palette, Picky, Twin<1>, Twin<2>>();
+        .RegisterTypes<Recorder, Kitchen, Config, Palette, Picky, Squad, Twin<1>, Twin<2>>();
 }
 
 }  // namespace ContentTests

@@ -43,6 +43,14 @@ std::string WithKitchen(const std::string& fields) {
                  "}]}");
 }
 
+// A squad led by the Recorder beside it, with the route, call sign and leader given unless
+// fields says otherwise.
+std::string WithSquad(const std::string& fields) {
+    return Scene(R"({"components": [{"type": "Recorder", "id": "boss"}, {"type": "Squad", )"
+                 R"("fields": {)" +
+                 fields + "}}]}");
+}
+
 std::string Nested(int depth) {
     return R"({"objects": [)" + std::string(depth, '[') + std::string(depth, ']') + "]}";
 }
@@ -164,6 +172,32 @@ const ErrorCase kCases[] = {
      "scenes/Bad",
      "/objects/1/components/0/fields/scratch",
      "not serialised"},
+    {"NeededFieldLeftOut",
+     {{"scenes/Bad", WithSquad(R"("leader": {"ref": "boss"}, "callSign": "Red")")}},
+     "scenes/Bad",
+     "/objects/1/components/1/fields",
+     "expected 'route' of ContentTests.Squad, a list with at least one entry, but it is left out"},
+    {"NeededListGivenEmpty",
+     {{"scenes/Bad", WithSquad(R"("leader": {"ref": "boss"}, "route": [], "callSign": "Red")")}},
+     "scenes/Bad",
+     "/objects/1/components/1/fields/route",
+     "expected a list with at least one entry, got []"},
+    {"NeededReferenceGivenNone",
+     {{"scenes/Bad", WithSquad(R"("leader": null, "route": [{}], "callSign": "Red")")}},
+     "scenes/Bad",
+     "/objects/1/components/1/fields/leader",
+     "expected a reference to a ContentTests.Recorder, got null"},
+    {"NeededTextGivenEmpty",
+     {{"scenes/Bad", WithSquad(R"("leader": {"ref": "boss"}, "route": [{}], "callSign": "")")}},
+     "scenes/Bad",
+     "/objects/1/components/1/fields/callSign",
+     R"(expected a text with at least one character, got "")"},
+    {"ComponentWithoutTheFieldsItNeeds",
+     {{"scenes/Bad", Scene(R"({"components": [{"type": "Squad"}]})")}},
+     "scenes/Bad",
+     "/objects/1/components/0",
+     "expected 'leader' of ContentTests.Squad, a reference to a ContentTests.Recorder, but it is "
+     "left out"},
     {"IntegerTooLargeFor32Bits",
      {{"scenes/Bad", WithKitchen(R"({"count": 2147483648})")}},
      "scenes/Bad",

@@ -192,6 +192,22 @@ TEST_F(LoaderTest, ScaleMayBeOneNumber) {
               (Vec3{2.5F, 2.5F, 2.5F}));
 }
 
+// A field that must not be empty loads like any other when it is given something.
+TEST_F(LoaderTest, NeededFieldsGivenSomethingLoad) {
+    Content::LoadSceneFromText(
+        R"({"objects": [{"components": [{"type": "Recorder", "id": "boss"}, {"type": "Squad",
+            "fields": {"leader": {"ref": "boss"}, "route": [{"label": "gate"}],
+                       "callSign": "Red"}}]}]})",
+        "squad");
+    const SceneObject& object = SceneManager::ActiveScene().RootAt(0);
+    const auto* squad = object.GetComponent<Squad>();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->leader.Get(), object.GetComponent<Recorder>());
+    ASSERT_EQ(squad->route.size(), 1U);
+    EXPECT_EQ(squad->route[0].label, "gate");
+    EXPECT_EQ(squad->callSign, "Red");
+}
+
 // Roots A (child A1, grandchild A2), B inactive (child B1), C; each with a Recorder.
 constexpr const char* kHierarchy = R"({"objects": [
   {"name": "A", "components": [{"type": "Recorder", "fields": {"partner": {"ref": "c"}}}],
