@@ -2,12 +2,14 @@
 
 #include "game/army/RamWeapon.h"
 #include "game/army/RequiredComponent.h"
+#include "platform/reflection/Attributes.h"
 
 void Castle::Describe(Platform::TypeBuilder<Castle>& t) {
     t.Name("Castle")
         .Field<&Castle::health>("health", Platform::Visibility::Private)
         .Field<&Castle::door>("door")
-        .Field<&Castle::localEnterPath>("localEnterPath")
+        .Field<&Castle::localEnterPath>("localEnterPath", Platform::Visibility::Public,
+                                        Platform::NotEmpty())
         .Field<&Castle::dooEfect>("dooEfect");
 }
 

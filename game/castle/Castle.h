@@ -16,7 +16,7 @@ class Castle : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(Castle, ::Platform::SceneComponent)
 
-    // Used as world positions, in walking order.
+    // Used as world positions, in walking order; content gives at least one.
     const std::vector<Platform::Vec3>& GetLocalEnterPath() const { return localEnterPath; }
     VORKEngine::HealthComponent* Health() const { return health.Get(); }
 

@@ -1,0 +1,146 @@
+#include "game/flow/GlobalAI.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/behaviour/MoveOrder.h"
+#include "framework/behaviour/Order.h"
+#include "framework/behaviour/OrderMachine.h"
+#include "framework/core/LifeCycleEvents.h"
+#include "framework/units/ObjectIDExstentions.h"
+#include "game/army/Helicopter.h"
+#include "game/army/JoyOrder.h"
+#include "game/army/Rammer.h"
+#include "platform/core/Log.h"
+#include "platform/reflection/Attributes.h"
+
+namespace {
+
+using VORKEngine::LifeCycleEvents;
+using VORKEngine::OrderSystem::IdleOrder;
+using VORKEngine::OrderSystem::MoveOrder;
+using VORKEngine::OrderSystem::OrderMachine;
+
+// The first point made current at once, whatever waited; the rest of the path queued behind.
+void SendAlong(OrderMachine& orders, const std::vector<Platform::Vec3>& path) {
+    orders.SkipAndSendOrder(std::make_shared<MoveOrder>(path.front()));
+    for (size_t i = 1; i < path.size(); ++i) {
+        orders.SendOrderToQueue(std::make_shared<MoveOrder>(path[i]));
+    }
+}
+
+}  // namespace
+
+void GlobalAI::Describe(Platform::TypeBuilder<GlobalAI>& t) {
+    using Platform::Visibility;
+    t.Name("GlobalAI")
+        .Field<&GlobalAI::allUnitIDs>("allUnitIDs")
+        .Field<&GlobalAI::allUnit>("allUnit", Visibility::Private)
+        .Field<&GlobalAI::currentCastle>("currentCastle", Visibility::Private)
+        .Field<&GlobalAI::castleHealth>("castleHealth", Visibility::Private)
+        .Field<&GlobalAI::ram>("ram", Visibility::Public, Platform::NotEmpty())
+        .Field<&GlobalAI::winRegion>("winRegion", Visibility::Public, Platform::NotEmpty());
+}
+
+void GlobalAI::Awake() {
+    LifeCycleEvents::OnEnabled.Add<&GlobalAI::OnObjectEnabled>(this);
+    LifeCycleEvents::OnDisabled.Add<&GlobalAI::OnObjectDisabled>(this);
+    locations_ = LocationManager::Instance();
+    locations_->OnLocationStarted.Add<&GlobalAI::OnLocationStarted>(this);
+}
+
+void GlobalAI::OnDestroy() {
+    LifeCycleEvents::OnEnabled.Remove<&GlobalAI::OnObjectEnabled>(this);
+    LifeCycleEvents::OnDisabled.Remove<&GlobalAI::OnObjectDisabled>(this);
+    if (LocationManager* manager = locations_.Get()) {
+        manager->OnLocationStarted.Remove<&GlobalAI::OnLocationStarted>(this);
+    }
+    if (VORKEngine::HealthComponent* health = castleHealth.Get()) {
+        health->OnDead.Remove<&GlobalAI::OnCastleDead>(this);
+    }
+}
+
+bool GlobalAI::IsUnit(const Platform::SceneObject& object) const {
+    const int32_t id = VORKEngine::Extensions::ObjectIDExstentions::GetObjectID(&object);
+    return std::find(allUnitIDs.begin(), allUnitIDs.end(), id) != allUnitIDs.end();
+}
+
+void GlobalAI::OnObjectEnabled(Platform::SceneObject& object) {
+    if (IsUnit(object)) {
+        allUnit.emplace_back(object);
+    }
+}
+
+void GlobalAI::OnObjectDisabled(Platform::SceneObject& object) {
+    if (IsUnit(object)) {
+        std::erase(allUnit, Platform::Ref<Platform::SceneObject>(object));
+    }
+}
+
+// Moved, never doubled: the same castle started again is left before it is taken anew.
+void GlobalAI::OnLocationStarted(Location& location) {
+    currentCastle = location.Castle();
+    if (VORKEngine::HealthComponent* previous = castleHealth.Get()) {
+        previous->OnDead.Remove<&GlobalAI::OnCastleDead>(this);
+    }
+    castleHealth =
+        currentCastle ? currentCastle->GetComponent<VORKEngine::HealthComponent>() : nullptr;
+    if (VORKEngine::HealthComponent* health = castleHealth.Get()) {
+        health->OnDead.Add<&GlobalAI::OnCastleDead>(this);
+    }
+}
+
+void GlobalAI::OnCastleDead(VORKEngine::HealthComponent& /*sender*/,
+                            Platform::SceneObject* /*killingUnit*/) {
+    const ::Castle* fallen = currentCastle.Get();
+    if (fallen == nullptr || fallen->GetLocalEnterPath().empty()) {
+        Platform::Log::Warning("GlobalAI on '" + GetSceneObject().Name() +
+                               "' has no way into the castle: the army stays outside");
+        return;
+    }
+    path_ = fallen->GetLocalEnterPath();
+    MarchIn();
+    iEWin = StartRoutine(IEWin());
+}
+
+// By index, in both walks: an order may wake something that joins the list.
+void GlobalAI::MarchIn() {
+    for (size_t i = 0; i < allUnit.size(); ++i) {
+        Platform::SceneObject* unit = allUnit[i].Get();
+        auto* orders = unit != nullptr ? unit->GetComponent<OrderMachine>() : nullptr;
+        if (orders == nullptr || unit->GetComponent<Rammer>() != nullptr) {
+            continue;
+        }
+        if (unit->GetComponent<Helicopter>() != nullptr) {
+            orders->SkipAndSendOrder(std::make_shared<IdleOrder>());
+        } else {
+            SendAlong(*orders, path_);
+        }
+    }
+    if (auto* orders = ram ? ram->GetComponent<OrderMachine>() : nullptr) {
+        SendAlong(*orders, path_);
+    }
+}
+
+Platform::Routine GlobalAI::IEWin() {
+    co_await exitDelay_;
+    LeaveCastle();
+}
+
+// Rammers walk out too: a move order takes them off the ram, which stays inside.
+void GlobalAI::LeaveCastle() {
+    for (size_t i = 0; i < allUnit.size(); ++i) {
+        Platform::SceneObject* unit = allUnit[i].Get();
+        auto* orders = unit != nullptr ? unit->GetComponent<OrderMachine>() : nullptr;
+        if (orders == nullptr || unit->GetComponent<Helicopter>() != nullptr) {
+            continue;
+        }
+        orders->SkipAndSendOrder(std::make_shared<MoveOrder>(path_.back()));
+        orders->SendOrderToQueue(std::make_shared<MoveOrder>(path_.front()));
+        // Without a win region the army celebrates at the door.
+        const Platform::Vec3 gathering =
+            winRegion ? winRegion->GetRandomPoint() : path_.front();
+        orders->SendOrderToQueue(std::make_shared<MoveOrder>(gathering));
+        orders->SendOrderToQueue(std::make_shared<JoyOrder>());
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/scene/SceneComponent.h"
+
+// The castle's king: hidden from his creation until he is thrown out, once, by one impulse.
+class King : public Platform::SceneComponent {
+public:
+    VORK_REFLECT_OBJECT(King, ::Platform::SceneComponent)
+
+    // Shows the king and pushes his body along dir (only its direction counts) with force;
+    // nothing after the first time.
+    void Throw();
+    bool Throwed() const { return throwed; }
+
+    Platform::Vec3 dir;
+    float force = 0.0F;
+    Platform::Ref<Platform::Rigidbody> rigidbody;
+
+protected:
+    void Awake() override;
+
+private:
+    bool throwed = false;
+};
