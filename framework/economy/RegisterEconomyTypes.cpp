@@ -17,8 +17,8 @@ namespace VORKEngine {
 
 void RegisterEconomyTypes() {
     Platform::TypeRegistry::Instance()
-        .RegisterTypes<CurrencyType, CurrencySystem, CurrencyCounterUI, CurrencyGrant, BigValueFormat,
-                       Upgrade, UpgradeSystem, UpgradeButton, ExperienceMather,
+        .RegisterTypes<CurrencyType, CurrencySystem, CurrencyCounterUI, CurrencyGrant,
+                       BigValueFormat, Upgrade, UpgradeSystem, UpgradeButton, ExperienceMather,
                        DefaultExperienceMather, ExperienceSystem>();
 }
 
