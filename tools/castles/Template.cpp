@@ -264,13 +264,46 @@ Json Timeline(const Recipe& recipe) {
             {"keys", std::move(keys)}};
 }
 
+// A plinth's collider, reaching below the ground so that rays along it meet it.
+Box PlinthCollider(const Box& plinth) {
+    return {{plinth.center.x, (plinth.Top() - 0.5) / 2, plinth.center.z},
+            {plinth.size.x, plinth.Top() + 0.5, plinth.size.z}};
+}
+
+// Whether a line along the ground towards +z meets this plinth before any other plinth or the
+// threshold, somewhere across it.
+bool FacesTheArmy(const Box& plinth, const Plan& plan) {
+    constexpr double kStep = 0.05;
+    const double left = plinth.center.x - plinth.size.x / 2;
+    const double right = plinth.center.x + plinth.size.x / 2;
+    for (double x = left + kStep / 2; x < right; x += kStep) {
+        const Box* first = &plinth;
+        auto meetsEarlier = [&](const Box& box) {
+            if (std::abs(x - box.center.x) < box.size.x / 2 &&
+                box.center.z - box.size.z / 2 < first->center.z - first->size.z / 2) {
+                first = &box;
+            }
+        };
+        for (const Box& other : plan.plinths) {
+            meetsEarlier(other);
+        }
+        meetsEarlier(plan.threshold);
+        if (first == &plinth) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Json RootComponents(const Recipe& recipe, const Plan& plan) {
     Json components = Json::array({Component("VORKEngine.TagComponent", {{"tags", "Castle"}})});
-    // The plinth stands in for the castle in rays along the ground (the army's aim), and holds
-    // up what falls on it.
+    // The plinths the army meets first stand in for the castle in rays along the ground (its
+    // aim), and hold up what falls on them. The army takes the first of the castle's colliders
+    // its query reports, in no order of distance: one further in would send it into the castle.
     for (const Box& plinth : plan.plinths) {
-        components.push_back(Collider({{plinth.center.x, (plinth.Top() - 0.5) / 2, plinth.center.z},
-                                       {plinth.size.x, plinth.Top() + 0.5, plinth.size.z}}));
+        if (FacesTheArmy(plinth, plan)) {
+            components.push_back(Collider(PlinthCollider(plinth)));
+        }
     }
     components.push_back(Collider(plan.threshold));
     components.push_back(
@@ -327,16 +360,18 @@ nlohmann::ordered_json CastleTemplate(const Recipe& recipe, const Plan& plan) {
           Json::array({Component(
               "GameRegion2D", {{"size", Json::array({Num(plan.aim.size.x), Num(plan.aim.size.z)})},
                                {"layerMask", 0}})})}});
-    // A floor of its own under the castle and around it, for what falls; the castle's own
-    // colliders stay the plinth's.
+    // A floor of its own under the castle and around it, for what falls, with the plinths the
+    // army never meets first, which hold up what falls on them too.
     const double reach = 25;
-    children.push_back(
-        {{"name", "Rubble Floor"},
-         {"components",
-          Json::array(
-              {Component("Platform.Rigidbody", {{"isKinematic", true}, {"useGravity", false}}),
-               Collider(
-                   {{0, -0.51, 0}, {recipe.width + 2 * reach, 1, recipe.depth + 2 * reach}})})}});
+    Json floor = Json::array(
+        {Component("Platform.Rigidbody", {{"isKinematic", true}, {"useGravity", false}}),
+         Collider({{0, -0.51, 0}, {recipe.width + 2 * reach, 1, recipe.depth + 2 * reach}})});
+    for (const Box& plinth : plan.plinths) {
+        if (!FacesTheArmy(plinth, plan)) {
+            floor.push_back(Collider(PlinthCollider(plinth)));
+        }
+    }
+    children.push_back({{"name", "Rubble Floor"}, {"components", std::move(floor)}});
     Json root = {{"name", recipe.name},
                  {"components", RootComponents(recipe, plan)},
                  {"children", std::move(children)}};
