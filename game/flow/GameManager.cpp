@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/behaviour/OrderMachine.h"
 #include "framework/core/LifeCycleEvents.h"
 #include "framework/core/PoolObjectHalper.h"
 #include "framework/economy/CurrencySystem.h"
 #include "framework/presentation/SpecialEffect.h"
 #include "framework/units/ObjectIDExstentions.h"
-#include "game/army/TakeRamOrder.h"
 #include "game/castle/Castle.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Errors.h"
@@ -70,6 +68,9 @@ void GameManager::Awake() {
         throw Platform::InvalidOperationException(
             "GameManager needs its ram, unit pools, upgrades and currency");
     }
+    takeRam_ = std::make_shared<TakeRamOrder>(ram);
+    // Until a location starts there is no castle to attack.
+    attackCastle_ = std::make_shared<AttackTargetOrder>(nullptr, true);
     LifeCycleEvents::OnEnabled.Add<&GameManager::OnObjectEnabled>(this);
     LifeCycleEvents::OnDisabled.Add<&GameManager::OnObjectDisabled>(this);
 
@@ -126,8 +127,9 @@ void GameManager::OnLocationStarted(Location& location) {
     ::Castle* locationCastle = location.Castle();
     castle = locationCastle != nullptr ? &locationCastle->GetSceneObject() : nullptr;
     spawn = location.Spawner();
+    attackCastle_ = std::make_shared<AttackTargetOrder>(castle, true);
     if (auto* orders = ram->GetComponent<OrderMachine>(); orders != nullptr && castle) {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
     TopUpArmy(*countUpgradeSession);
 }
@@ -169,9 +171,9 @@ void GameManager::Field(Unit kind) {
         return;
     }
     if (kind == Unit::Rammer) {
-        orders->SendOrderToQueue(std::make_shared<TakeRamOrder>(ram));
+        orders->SendOrderToQueue(takeRam_);
     } else {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/core/Pool.h"
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
 #include "game/army/Ram.h"
+#include "game/army/TakeRamOrder.h"
 #include "game/flow/King.h"
 #include "game/flow/UnitEnterTrigger.h"
 #include "game/locations/Location.h"
@@ -86,6 +88,10 @@ private:
     Platform::Ref<VORKEngine::PoolSystem::Pool> speedEffectPool;
     Platform::Ref<VORKEngine::PoolSystem::Pool> strengthEffectPool;
     Platform::RoutineHandle iEnumerator;
+    // The first orders, shared by every unit fielded for the location that runs: the ram's and
+    // the shooters' attack on its castle, the rammers' take of the ram.
+    std::shared_ptr<VORKEngine::OrderSystem::AttackTargetOrder> attackCastle_;
+    std::shared_ptr<TakeRamOrder> takeRam_;
     // The manager subscribed to, which may go before this one does.
     Platform::Ref<LocationManager> locations_;
     Platform::WaitForSeconds kingDelay_{2.0F};

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "framework/behaviour/MoveOrder.h"
+#include "framework/behaviour/Order.h"
 #include "framework/units/HealthComponent.h"
+#include "game/army/JoyOrder.h"
 #include "game/army/Ram.h"
 #include "game/castle/Castle.h"
 #include "game/locations/Location.h"
@@ -50,8 +54,12 @@ private:
     Platform::Ref<::Castle> currentCastle;
     Platform::Ref<VORKEngine::HealthComponent> castleHealth;
     Platform::RoutineHandle iEWin;
-    // The way in of the castle that fell, kept for the way out; reused from fall to fall.
-    std::vector<Platform::Vec3> path_;
+    // The way in of the castle that fell, one order a point, kept for the way out. Orders are
+    // shared: every unit walks the same ones, so a march makes one per point and not one per
+    // point and unit.
+    std::vector<std::shared_ptr<VORKEngine::OrderSystem::MoveOrder>> path_;
+    std::shared_ptr<VORKEngine::OrderSystem::IdleOrder> idle_;
+    std::shared_ptr<JoyOrder> joy_;
     // The manager subscribed to, which may go before this one does.
     Platform::Ref<LocationManager> locations_;
     Platform::WaitForSeconds exitDelay_{3.7F};
