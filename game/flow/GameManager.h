@@ -13,6 +13,7 @@
 #include "framework/economy/UpgradeSession.h"
 #include "game/army/Ram.h"
 #include "game/army/TakeRamOrder.h"
+#include "game/flow/EnabledUnits.h"
 #include "game/flow/King.h"
 #include "game/flow/UnitEnterTrigger.h"
 #include "game/locations/Location.h"
@@ -64,9 +65,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnObjectEnabled(Platform::SceneObject& object);
-    void OnObjectDisabled(Platform::SceneObject& object);
-    bool IsUnit(const Platform::SceneObject& object) const;
     void OnLocationStarted(Location& location);
     void OnCountChanged(VORKEngine::UpgradeSession& session);
     void OnSpeedChanged(VORKEngine::UpgradeSession& session);
@@ -80,6 +78,7 @@ private:
     Platform::Ref<Platform::SceneObject> castle;
     Platform::Ref<GameRegion2D> spawn;
     std::vector<Platform::Ref<Platform::SceneObject>> allUnits;
+    EnabledUnits allUnitsRoll_{allUnitIDs, allUnits};
     int32_t unitsCount = 0;
     std::shared_ptr<VORKEngine::UpgradeSession> countUpgradeSession;
     std::shared_ptr<VORKEngine::UpgradeSession> speedUpgradeSession;

@@ -1,11 +1,8 @@
 #include "game/flow/GlobalAI.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "framework/behaviour/OrderMachine.h"
-#include "framework/core/LifeCycleEvents.h"
-#include "framework/units/ObjectIDExstentions.h"
 #include "game/army/Helicopter.h"
 #include "game/army/Rammer.h"
 #include "platform/core/Log.h"
@@ -13,7 +10,6 @@
 
 namespace {
 
-using VORKEngine::LifeCycleEvents;
 using VORKEngine::OrderSystem::IdleOrder;
 using VORKEngine::OrderSystem::MoveOrder;
 using VORKEngine::OrderSystem::OrderMachine;
@@ -42,37 +38,18 @@ void GlobalAI::Describe(Platform::TypeBuilder<GlobalAI>& t) {
 void GlobalAI::Awake() {
     idle_ = std::make_shared<IdleOrder>();
     joy_ = std::make_shared<JoyOrder>();
-    LifeCycleEvents::OnEnabled.Add<&GlobalAI::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Add<&GlobalAI::OnObjectDisabled>(this);
+    allUnitRoll_.Follow();
     locations_ = LocationManager::Instance();
     locations_->OnLocationStarted.Add<&GlobalAI::OnLocationStarted>(this);
 }
 
 void GlobalAI::OnDestroy() {
-    LifeCycleEvents::OnEnabled.Remove<&GlobalAI::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Remove<&GlobalAI::OnObjectDisabled>(this);
+    allUnitRoll_.Stop();
     if (LocationManager* manager = locations_.Get()) {
         manager->OnLocationStarted.Remove<&GlobalAI::OnLocationStarted>(this);
     }
     if (VORKEngine::HealthComponent* health = castleHealth.Get()) {
         health->OnDead.Remove<&GlobalAI::OnCastleDead>(this);
-    }
-}
-
-bool GlobalAI::IsUnit(const Platform::SceneObject& object) const {
-    const int32_t id = VORKEngine::Extensions::ObjectIDExstentions::GetObjectID(&object);
-    return std::find(allUnitIDs.begin(), allUnitIDs.end(), id) != allUnitIDs.end();
-}
-
-void GlobalAI::OnObjectEnabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        allUnit.emplace_back(object);
-    }
-}
-
-void GlobalAI::OnObjectDisabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        std::erase(allUnit, Platform::Ref<Platform::SceneObject>(object));
     }
 }
 

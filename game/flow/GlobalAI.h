@@ -10,6 +10,7 @@
 #include "game/army/JoyOrder.h"
 #include "game/army/Ram.h"
 #include "game/castle/Castle.h"
+#include "game/flow/EnabledUnits.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/regions/GameRegion2D.h"
@@ -41,9 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnObjectEnabled(Platform::SceneObject& object);
-    void OnObjectDisabled(Platform::SceneObject& object);
-    bool IsUnit(const Platform::SceneObject& object) const;
     void OnLocationStarted(Location& location);
     void OnCastleDead(VORKEngine::HealthComponent& sender, Platform::SceneObject* killingUnit);
     void MarchIn();
@@ -51,6 +49,7 @@ private:
     Platform::Routine IEWin();
 
     std::vector<Platform::Ref<Platform::SceneObject>> allUnit;
+    EnabledUnits allUnitRoll_{allUnitIDs, allUnit};
     Platform::Ref<::Castle> currentCastle;
     Platform::Ref<VORKEngine::HealthComponent> castleHealth;
     Platform::RoutineHandle iEWin;
