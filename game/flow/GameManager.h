@@ -39,7 +39,6 @@ public:
     int32_t UnitsCount() const { return unitsCount; }
     // The enabled army units, in the order they were enabled.
     const std::vector<Platform::Ref<Platform::SceneObject>>& AllUnits() const { return allUnits; }
-    bool WinSceneStarted() const { return !iEnumerator.IsNone(); }
 
     // ObjectID identifiers of the objects that count as army units.
     std::vector<int32_t> allUnitIDs;
