@@ -43,28 +43,27 @@ void RunSampler::BeginLocation(std::string name, double gameTime, double currenc
 void RunSampler::Frame(double gameTime, float castleHealthPercent, double currency,
                        int32_t armySize, double cumulativeDamage) {
     LocationRun& location = Open();
-    last_ = {gameTime - location.startTime, castleHealthPercent, currency, armySize,
-             cumulativeDamage};
+    last_ = {gameTime - location.startTime, castleHealthPercent, currency, armySize, 0.0};
+    lastDamage_ = cumulativeDamage;
     if (!location.summary.fellAfter && castleHealthPercent <= 0.0F) {
         location.summary.fellAfter = last_.time;
     }
     if (last_.time + kClockSlack >= nextSampleAt_) {
-        TakeSample(last_);
+        TakeSample();
         nextSampleAt_ = std::floor(last_.time + kClockSlack) + 1.0;
     }
     framed_ = true;
 }
 
-void RunSampler::TakeSample(const FrameValues& frame) {
+void RunSampler::TakeSample() {
     std::vector<Sample>& samples = campaign_.locations.back().samples;
-    double damagePerSecond = 0.0;
-    if (!samples.empty() && frame.time > sampled_.time) {
-        damagePerSecond =
-            (frame.cumulativeDamage - sampled_.cumulativeDamage) / (frame.time - sampled_.time);
+    Sample sample = last_;
+    if (!samples.empty() && last_.time > sampledTime_) {
+        sample.damagePerSecond = (lastDamage_ - sampledDamage_) / (last_.time - sampledTime_);
     }
-    samples.push_back(
-        {frame.time, frame.castleHealthPercent, frame.currency, frame.armySize, damagePerSecond});
-    sampled_ = frame;
+    samples.push_back(sample);
+    sampledTime_ = last_.time;
+    sampledDamage_ = lastDamage_;
 }
 
 void RunSampler::Bought(double gameTime, std::string upgrade, int32_t level, double price) {
@@ -86,8 +85,8 @@ void RunSampler::EndLocation() {
     }
     LocationRun& location = campaign_.locations.back();
     if (framed_) {
-        if (location.samples.empty() || last_.time > sampled_.time) {
-            TakeSample(last_);
+        if (location.samples.empty() || last_.time > sampledTime_) {
+            TakeSample();
         }
         location.duration = last_.time;
         // Currency only grows by earning and shrinks by buying.

@@ -36,16 +36,9 @@ public:
     CampaignRun Finish();
 
 private:
-    struct FrameValues {
-        double time = 0.0;
-        float castleHealthPercent = 0.0F;
-        double currency = 0.0;
-        int32_t armySize = 0;
-        double cumulativeDamage = 0.0;
-    };
-
     LocationRun& Open();
-    void TakeSample(const FrameValues& frame);
+    // Of the last frame.
+    void TakeSample();
 
     CampaignRun campaign_;
     int32_t reservedSeconds_;
@@ -53,9 +46,12 @@ private:
     bool framed_ = false;
     double startCurrency_ = 0.0;
     double nextSampleAt_ = 0.0;
-    FrameValues last_;
-    // The frame of the latest sample.
-    FrameValues sampled_;
+    // The last frame, its damage per second not yet known, and its cumulative damage.
+    Sample last_;
+    double lastDamage_ = 0.0;
+    // Of the frame of the latest sample.
+    double sampledTime_ = 0.0;
+    double sampledDamage_ = 0.0;
     // Across locations: upgrades carry on.
     std::vector<UpgradeLevel> levels_;
 };
