@@ -27,6 +27,8 @@ constexpr double kHeight = kBottom + 46.0;
 // About 80 px between time ticks, 26 px between value ticks.
 constexpr int32_t kTimeIntervals = 12;
 constexpr int32_t kValueIntervals = 4;
+constexpr const char* kPlotTitle =
+    ": castle health, currency, army size and damage per second over game time";
 // Sans-serif at 12 px, for laying out the legend.
 constexpr double kCharWidth = 6.8;
 
@@ -261,10 +263,7 @@ void DrawLocationPlot(Markup& page, const LocationRun& location, std::string_vie
                       {"height", Coordinate(kHeight)},
                       {"viewBox", "0 0 " + Coordinate(kWidth) + " " + Coordinate(kHeight)},
                       {"role", "img"}});
-    page.Element("title", {},
-                 location.name +
-                     ": castle health, currency, army size and damage "
-                     "per second over game time");
+    page.Element("title", {}, location.name + kPlotTitle);
     Legend(page);
     Grounds(page, layout);
     PurchaseLines(page, layout, location.purchases);

@@ -90,6 +90,11 @@ std::string BoundText(const PacingTarget& target) {
     return "any";
 }
 
+// The row of a table that has nothing to list.
+void NoneRow(Markup& page, const char* columns, const char* text) {
+    page.Open("tr").Element("td", {{"colspan", columns}}, text).Close();
+}
+
 void TargetsTable(Markup& page, std::string_view id) {
     page.Open("table", {{"class", "targets"}, {"id", id}});
     page.Open("thead").Open("tr");
@@ -170,13 +175,18 @@ void Campaign(Markup& page, const CampaignRun& run) {
     page.Element("h2", {}, "Campaign");
     page.Element("h3", {}, "Pacing targets");
     TargetsTable(page, "campaign-targets");
+    size_t rows = run.targets.size();
     for (const PacingTarget& target : run.targets) {
         TargetRow(page, target.label, target);
     }
     for (size_t i = 0; i < run.locations.size(); ++i) {
+        rows += run.locations[i].targets.size();
         for (const PacingTarget& target : run.locations[i].targets) {
             TargetRow(page, Numbered(i, run.locations[i]) + ": " + target.label, target);
         }
+    }
+    if (rows == 0) {
+        NoneRow(page, "4", "No targets");
     }
     page.Close().Close();
     page.Element("h3", {}, "Locations");
@@ -203,7 +213,7 @@ void PurchasesTable(Markup& page, const std::vector<Purchase>& purchases) {
     page.Close().Close();
     page.Open("tbody");
     if (purchases.empty()) {
-        page.Open("tr").Element("td", {{"colspan", "5"}}, "No purchases").Close();
+        NoneRow(page, "5", "No purchases");
     }
     for (size_t i = 0; i < purchases.size(); ++i) {
         const Purchase& purchase = purchases[i];
@@ -240,7 +250,7 @@ void Location(Markup& page, size_t index, const LocationRun& location) {
     page.Open("div").Element("h3", {}, "Pacing");
     TargetsTable(page, id + "-targets");
     if (location.targets.empty()) {
-        page.Open("tr").Element("td", {{"colspan", "4"}}, "No targets").Close();
+        NoneRow(page, "4", "No targets");
     }
     for (const PacingTarget& target : location.targets) {
         TargetRow(page, target.label, target);
