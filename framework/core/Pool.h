@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentFindings.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RingBuffer.h"
 #include "platform/reflection/Reflect.h"
@@ -27,6 +28,10 @@ public:
     using Members = std::vector<Platform::Ref<PoolObjectHalper>>;
     // Put in at the back, taken from the front, both in constant time.
     using Waiting = Platform::RingBuffer<Platform::Ref<PoolObjectHalper>>;
+
+    // What pool names are in the content check: objects with a Pool and poolable objects define
+    // them, and whoever takes from a pool by name uses one.
+    static constexpr const char* kNameKind = "pool";
 
     static const Registry& GetPools();
     // The registered pool of that name; without one, a new empty pool object of that name.
@@ -63,6 +68,8 @@ public:
     bool TryTakeObject(T*& obj);
     // Error when the object does not belong to this pool.
     void PutObject(PoolObjectHalper& obj);
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
 protected:
     void Awake() override;

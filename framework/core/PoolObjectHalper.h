@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/ContentFindings.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
@@ -29,6 +30,8 @@ public:
     // Resets the object through its reset listeners, activates it and announces it through
     // OnTake; only a warning when it is not in the pool.
     void TakeFromPool();
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     Platform::Event<PoolObjectHalper&> OnPut;
     Platform::Event<PoolObjectHalper&> OnTake;

@@ -8,6 +8,7 @@
 #include "framework/economy/CurrencyType.h"
 #include "framework/units/modifiers/ModifierType.h"
 #include "framework/units/modifiers/StatModifier.h"
+#include "platform/content/ContentFindings.h"
 #include "platform/content/DataAsset.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
@@ -37,6 +38,8 @@ public:
 
     // The upgrade system's session for this upgrade.
     std::shared_ptr<UpgradeSession> GetSession();
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     Platform::Ref<Platform::Sprite> icon;
     BuffSystem::ModifierType modifierType = BuffSystem::ModifierType::Addition;

@@ -8,6 +8,7 @@
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
 #include "framework/units/Weapon.h"
+#include "platform/content/ContentFindings.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 #include "platform/reflection/Reflect.h"
@@ -42,6 +43,8 @@ public:
     void Apply(int32_t sessionLevel);
     int32_t Level() const { return level; }
     VORKEngine::PoolSystem::Pool* MisslePool() const { return misslePool.Get(); }
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     // Where missiles start; the world origin without one.
     Platform::Ref<Platform::Transform> attackPoint;

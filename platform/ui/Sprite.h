@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/ContentFindings.h"
 #include "platform/content/DataAsset.h"
 #include "platform/math/Rgba.h"
 #include "platform/math/Vec2.h"
@@ -19,6 +20,8 @@ public:
     Rgba color = Rgba::White();
     // In pixels of the texture.
     Vec2 size{100.0F, 100.0F};
+
+    void CheckContent(ContentFindings& findings) const;
 };
 
 }  // namespace Platform
