@@ -32,8 +32,9 @@ void BowWeapon::Describe(Platform::TypeBuilder<BowWeapon>& t) {
 
 void BowWeapon::CheckContent(Platform::ContentFindings& findings) const {
     if (tiers.empty()) {
-        findings.Error("/fields/tiers", "expected at least one tier, as the bow shows the tier of "
-                                        "its upgrades' level from the start");
+        findings.Error("/fields/tiers",
+                       "expected at least one tier, as the bow shows the tier of "
+                       "its upgrades' level from the start");
     }
     for (size_t i = 0; i < tiers.size(); ++i) {
         findings.Uses(VORKEngine::PoolSystem::Pool::kNameKind, tiers[i].arrowPoolName,

@@ -322,11 +322,11 @@ LoadReport Content::Check(std::string_view path) {
         } else if (isObject && json.contains("type")) {
             ReadAsset(path, &report);
         } else {
-            throw ContentError(file, "/",
-                               "expected a scene {\"objects\": [...]}, a template {\"object\": "
-                               "{...}} or an asset {\"type\": ..., \"fields\": {...}}, got " +
-                                   std::string(isObject ? "an object without their keys"
-                                                        : JsonKindName(json)));
+            throw ContentError(
+                file, "/",
+                "expected a scene {\"objects\": [...]}, a template {\"object\": "
+                "{...}} or an asset {\"type\": ..., \"fields\": {...}}, got " +
+                    std::string(isObject ? "an object without their keys" : JsonKindName(json)));
         }
     } catch (const ContentError& e) {
         report.Add(ContentIssue::Of(e));

@@ -29,8 +29,8 @@ std::vector<std::string> ContentPaths(const std::string& root, std::vector<Conte
         }
     }
     if (error) {
-        issues.push_back({root, "/", "expected a content folder that can be read, but " +
-                                         error.message()});
+        issues.push_back(
+            {root, "/", "expected a content folder that can be read, but " + error.message()});
     }
     std::sort(paths.begin(), paths.end());
     return paths;

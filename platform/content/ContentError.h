@@ -11,7 +11,10 @@ namespace Platform {
 class ContentError : public Error {
 public:
     ContentError(const std::string& file, const std::string& place, const std::string& problem)
-        : Error(file + ": " + place + ": " + problem), file_(file), place_(place), problem_(problem) {}
+        : Error(file + ": " + place + ": " + problem),
+          file_(file),
+          place_(place),
+          problem_(problem) {}
 
     const std::string& File() const { return file_; }
     const std::string& Place() const { return place_; }

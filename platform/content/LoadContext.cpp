@@ -22,6 +22,7 @@ LoadContext::LoadContext(std::string fileName, LoadReport* checkReport)
     ContentState& state = ContentState::Get();
     if (state.openLoads++ == 0) {
         state.objectsBeforeLoad = Lifecycle::LiveObjectCount();
+        state.objectCapReached = false;
     }
 }
 
@@ -50,10 +51,11 @@ void LoadContext::RequireLoadRoom(std::string_view path) const {
 }
 
 void LoadContext::CountObjects() {
-    const ContentState& state = ContentState::Get();
+    ContentState& state = ContentState::Get();
     const size_t live = Lifecycle::LiveObjectCount();
     if (live > state.objectsBeforeLoad && live - state.objectsBeforeLoad > kMaxLoadedObjects) {
         // Every object after this one would fail the same way.
+        state.objectCapReached = true;
         stopped = true;
         Fail("expected at most " + std::to_string(kMaxLoadedObjects) +
              " objects in one load, templates included, but this one builds more");
@@ -82,8 +84,8 @@ void LoadContext::ResolveReferences() {
         const auto found = ids.find(p.id);
         if (found == ids.end()) {
             const std::string problem =
-                "expected the id of an object or component in this file, but there is no '" +
-                p.id + "'";
+                "expected the id of an object or component in this file, but there is no '" + p.id +
+                "'";
             if (report == nullptr) {
                 Fail(problem);
             }
@@ -108,6 +110,11 @@ void LoadContext::ResolveReferences() {
 
 void LoadContext::NotifyLoaded() {
     for (const LoadedValue& v : loaded) {
+        // A value a check could not read whole may hold what its fields refused (a capacity far
+        // out of range), and its own refusal would only repeat their errors.
+        if (report != nullptr && report->Near(v.place)) {
+            continue;
+        }
         Attempt([&] {
             try {
                 v.type->AfterLoad(v.value);
@@ -150,7 +157,12 @@ void LoadContext::Note(const ContentError& error) {
 }
 
 void LoadContext::FailLoading(std::string_view path, const std::string& what,
-                              const ContentError& error) const {
+                              const ContentError& error) {
+    // The file went past the cap of the whole load, so this one cannot go on either.
+    if (ContentState::Get().objectCapReached) {
+        stopped = true;
+        Fail(error.Problem());
+    }
     const std::string named(path);
     std::string problem = "expected " + what + " that loads, but '" + named + "' failed to load";
     // The file could not be taken for what this place asks for (a scene named as an asset):
@@ -158,6 +170,7 @@ void LoadContext::FailLoading(std::string_view path, const std::string& what,
     if (error.File() == Content::FilePath(named) && error.Place() == "/") {
         problem += " (" + error.Problem() + ")";
     }
+    failedLoads[named] = problem;
     Fail(problem);
 }
 

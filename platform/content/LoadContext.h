@@ -56,6 +56,8 @@ struct LoadContext {
     std::unordered_set<std::string> lostIds;
     // Set by an error that ends the load even in a check.
     bool stopped = false;
+    // In a check, why each file that failed to load from here did, so that it is read once.
+    std::unordered_map<std::string, std::string> failedLoads;
 
     [[noreturn]] void Fail(const std::string& problem) const;
     // Reads one part of the file: an error in it ends a plain load, and a check notes it and
@@ -87,7 +89,7 @@ private:
     void Note(const ContentError& error);
     // The error of a check's nested load, as the naming place reads it.
     [[noreturn]] void FailLoading(std::string_view path, const std::string& what,
-                                  const ContentError& error) const;
+                                  const ContentError& error);
 };
 
 template <class Read>
@@ -110,6 +112,9 @@ template <class Load>
 decltype(auto) LoadContext::LoadOther(std::string_view path, const std::string& what, Load&& load) {
     if (report == nullptr) {
         return load();
+    }
+    if (const auto failed = failedLoads.find(std::string(path)); failed != failedLoads.end()) {
+        Fail(failed->second);
     }
     try {
         return load();

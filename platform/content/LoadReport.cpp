@@ -1,6 +1,7 @@
 #include "platform/content/LoadReport.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -14,15 +15,17 @@ bool Inside(const std::string& inner, const std::string& outer) {
 }  // namespace
 
 bool LoadReport::Add(ContentIssue issue) {
-    const bool explained = std::any_of(issues.begin(), issues.end(), [&](const ContentIssue& noted) {
-        return noted.file == issue.file &&
-               (Inside(issue.place, noted.place) || Inside(noted.place, issue.place));
-    });
-    if (explained) {
+    if (issue.file == file && Near(issue.place)) {
         return false;
     }
     issues.push_back(std::move(issue));
     return true;
+}
+
+bool LoadReport::Near(const std::string& place) const {
+    return std::any_of(issues.begin(), issues.end(), [&](const ContentIssue& noted) {
+        return noted.file == file && (Inside(place, noted.place) || Inside(noted.place, place));
+    });
 }
 
 bool LoadReport::HasErrors() const {

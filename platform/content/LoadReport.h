@@ -39,6 +39,8 @@ struct LoadReport {
     // one most likely caused it (a value refused after one of its fields failed). Whether it
     // was added.
     bool Add(ContentIssue issue);
+    // Whether an issue of the file lies at the place, inside it or around it.
+    bool Near(const std::string& place) const;
     bool HasErrors() const;
 };
 

@@ -318,7 +318,9 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadConte
     if (!fields.is_object()) {
         Expected(context, "an object of fields of " + type.QualifiedName(), fields);
     }
-    for (const auto& [name, json] : fields.items()) {
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const Json& json = item.value();
         context.Attempt([&] {
             const PlaceScope scope(context, name);
             const FieldInfo* field = type.FindField(name);

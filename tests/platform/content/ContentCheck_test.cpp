@@ -152,7 +152,8 @@ const CheckCase kCases[] = {
       {"scenes/Main", "/objects/0/components/1/fields/numbers/3: expected a number, got a string"},
       {"scenes/Main",
        "/objects/0/components/1/fields/route/0/label: expected a string, got an integer"},
-      {"scenes/Main", "/objects/0/components/1/fields/route/2/at: expected [x, y, z], got an array"},
+      {"scenes/Main",
+       "/objects/0/components/1/fields/route/2/at: expected [x, y, z], got an array"},
       {"scenes/Main", "/objects/0/components/2/enabled: expected true or false, got a string"},
       {"scenes/Main",
        "/objects/0/components/2/fields/nope: expected a field of ContentTests.Kitchen, but it "
@@ -176,18 +177,21 @@ const CheckCase kCases[] = {
      {{"scenes/Main", R"({"objects": [{"components": [
         {"type": "Picky", "fields": {"limit": -1}},
         {"type": "Signpost", "fields": {"town": "Oak", "pointsTo": 5}}]}]})"}},
-     {{"scenes/Main",
-       "/objects/0/components/1/fields/pointsTo: expected a string, got an integer"},
+     {{"scenes/Main", "/objects/0/components/1/fields/pointsTo: expected a string, got an integer"},
       {"scenes/Main",
        "/objects/0/components/0: expected values a Picky accepts (limit must not be negative)"}}},
     {"ABrokenTemplateIsListedAtItsFileAndOnceWhereItIsNamed",
      {{"templates/Broken", R"({"object": {"name": "B", "components": [
         {"type": "Kitchen", "fields": {"count": "x", "flag": 2}}]}})"},
       {"scenes/Main", R"({"objects": [{"template": "templates/Broken", "id": "b"},
-        {"name": "User", "components": [{"type": "Kitchen", "fields": {"target": {"ref": "b"}}}]}]})"}},
+        {"name": "User", "components": [{"type": "Kitchen", "fields": {"target": {"ref": "b"}}}],
+         "children": [{"template": "templates/Broken"}]}]})"}},
      {{"scenes/Main",
        "/objects/0/template: expected a template that loads, but 'templates/Broken' failed to "
        "load"},
+      {"scenes/Main",
+       "/objects/1/children/0/template: expected a template that loads, but 'templates/Broken' "
+       "failed to load"},
       {"templates/Broken", "/object/components/0/fields/count: expected a number, got a string"},
       {"templates/Broken",
        "/object/components/0/fields/flag: expected true or false, got an integer"}}},
@@ -247,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentCheck, ::testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
-// An object after the cap would fail as the one before it did: the file ends there.
+// An object after the cap would fail as the one before it did: the file ends there, also when
+// a template it loads is where the cap is reached.
 TEST_F(ContentCheck, TooManyObjectsEndTheFileWithOneError) {
     const auto many = [](const std::string& path) {
         std::string children;
@@ -259,14 +264,21 @@ TEST_F(ContentCheck, TooManyObjectsEndTheFileWithOneError) {
     Write("templates/T0", many("templates/T1"));
     Write("templates/T1", many("templates/T2"));
     Write("templates/T2", R"({"object": {"name": "Leaf"}})");
+    Write("scenes/Main", R"({"objects": [{"template": "templates/T0"}, {"active": 1}]})");
 
     const Platform::ContentCheckResult result = Platform::CheckContent();
 
-    ASSERT_EQ(result.issues.size(), 1U);
-    EXPECT_EQ(result.issues[0].Line(),
-              Content::FilePath("templates/T0") +
-                  ": /object/children/653: expected at most 524288 objects in one load, "
-                  "templates included, but this one builds more");
+    const std::string tooMany =
+        "expected at most 524288 objects in one load, templates included, but this one builds "
+        "more";
+    std::vector<std::string> lines;
+    for (const Platform::ContentIssue& issue : result.issues) {
+        lines.push_back(issue.Line());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         Content::FilePath("scenes/Main") + ": /objects/0/template: " + tooMany,
+                         Content::FilePath("templates/T0") + ": /object/children/653: " + tooMany,
+                     }));
 }
 
 }  // namespace
