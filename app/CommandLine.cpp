@@ -66,10 +66,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = arg + " needs a value";
             return std::nullopt;
         }
-        if (takesValue || arg == "--headless") {
-            if (arg != "--content" && runOption.empty()) {
-                runOption = arg;
-            }
+        if ((takesValue || arg == "--headless") && arg != "--content" && runOption.empty()) {
+            runOption = arg;
         }
         if (arg == "--help" || arg == "-h") {
             options.help = true;

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/ContentFindings.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RingBuffer.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
+
+namespace Platform {
+class ContentFindings;
+}
 
 namespace VORKEngine::PoolSystem {
 

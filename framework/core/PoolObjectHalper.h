@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "platform/content/ContentFindings.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
+
+namespace Platform {
+class ContentFindings;
+}
 
 namespace VORKEngine::PoolSystem {
 

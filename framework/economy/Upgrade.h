@@ -8,11 +8,14 @@
 #include "framework/economy/CurrencyType.h"
 #include "framework/units/modifiers/ModifierType.h"
 #include "framework/units/modifiers/StatModifier.h"
-#include "platform/content/ContentFindings.h"
 #include "platform/content/DataAsset.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/Sprite.h"
+
+namespace Platform {
+class ContentFindings;
+}
 
 namespace VORKEngine {
 

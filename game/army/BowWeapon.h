@@ -8,7 +8,6 @@
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
 #include "framework/units/Weapon.h"
-#include "platform/content/ContentFindings.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 #include "platform/reflection/Reflect.h"
@@ -16,6 +15,10 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+
+namespace Platform {
+class ContentFindings;
+}
 
 // A weapon that shoots pooled missiles. Its look and its kind of missile come in tiers chosen
 // by the level of the listed upgrades; an empty pool turns a shot into damage at once.

@@ -68,10 +68,11 @@ public:
 
     // Loads the file of a content path, whichever kind it holds, as the content check does
     // (ContentCheck.h): past each error to the next key, field, list element, component, object
-    // or reference, reporting all it finds; only a file that cannot be read or parsed, or that
-    // builds too many objects, has one error. What it builds stays inert, no hook runs, and it
-    // is left for the next reset (RunState::Reset). The files it loads on the way load as
-    // usual, and an error of one is reported here as the naming place's "failed to load".
+    // or reference, reporting all it finds. A file that cannot be read or parsed, holds no
+    // scene, template or asset, or builds too many objects has one error. What it builds stays
+    // inert, no hook runs, and it is left for the next reset (RunState::Reset). The files it
+    // loads on the way load as usual; one that fails is an error where it is named, "failed to
+    // load", its own errors being its own file's.
     static LoadReport Check(std::string_view path);
 
     // Whether the template or asset of the path is loaded and alive.

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "platform/content/ContentFindings.h"
 #include "platform/content/DataAsset.h"
 #include "platform/math/Rgba.h"
 #include "platform/math/Vec2.h"
 
 namespace Platform {
+
+class ContentFindings;
 
 // A picture for images: a texture file, or a solid colour when there is none.
 class Sprite : public DataAsset {
