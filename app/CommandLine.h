@@ -21,6 +21,8 @@ struct Options {
     std::string screenshotFile;
     int32_t frames = 60;
     bool framesGiven = false;
+    // Set to check the content folder instead of running the game.
+    bool checkContent = false;
 };
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
@@ -29,5 +31,8 @@ struct Options {
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();
+
+// The content folder of the options: --content's, or the one of this checkout.
+std::string ContentFolder(const Options& options);
 
 }  // namespace App

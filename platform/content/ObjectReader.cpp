@@ -34,9 +34,11 @@ void CheckKeys(const Json& json, const char* const (&allowed)[N], const char* wh
                 list += list.empty() ? "" : ", ";
                 list += key;
             }
-            const PlaceScope scope(context, item.key());
-            context.Fail(std::string("expected one of the keys of ") + what + " (" + list +
-                         "), not '" + item.key() + "'");
+            context.Attempt([&] {
+                const PlaceScope scope(context, item.key());
+                context.Fail(std::string("expected one of the keys of ") + what + " (" + list +
+                             "), not '" + item.key() + "'");
+            });
         }
     }
 }
@@ -83,19 +85,34 @@ void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) 
                      JsonKindName(json));
     }
     CheckKeys(json, kComponentKeys, "a component", context);
-    const TypeInfo& type = ComponentType(json["type"], context);
+    const TypeInfo* found = nullptr;
+    try {
+        found = &ComponentType(json["type"], context);
+    } catch (const ContentError&) {
+        context.LoseIds(json);
+        throw;
+    }
+    const TypeInfo& type = *found;
     SceneComponent& component = object.AddComponent(type);
+    context.NoteRead(component);
     if (json.contains("id")) {
-        const PlaceScope scope(context, "id");
-        context.DefineId(ReadAs<std::string>(json["id"], context), component);
+        context.Attempt([&] {
+            const PlaceScope scope(context, "id");
+            context.DefineId(ReadAs<std::string>(json["id"], context), component);
+        });
     }
     if (json.contains("enabled")) {
-        const PlaceScope scope(context, "enabled");
-        component.Enabled(ReadAs<bool>(json["enabled"], context));
+        context.Attempt([&] {
+            const PlaceScope scope(context, "enabled");
+            component.Enabled(ReadAs<bool>(json["enabled"], context));
+        });
     }
     if (json.contains("fields")) {
-        const PlaceScope scope(context, "fields");
-        ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"], context);
+        context.Attempt([&] {
+            const PlaceScope scope(context, "fields");
+            ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"],
+                       context);
+        });
     }
     if (type.HasAfterLoad()) {
         context.loaded.push_back(
@@ -126,7 +143,9 @@ SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent, Loa
                          Content::TemplatesLoading() + templatePath + " is a cycle");
         }
         context.RequireLoadRoom(templatePath);
-        original = &Content::LoadTemplate(templatePath);
+        original = &context.LoadOther(templatePath, "a template", [&]() -> SceneObject& {
+            return Content::LoadTemplate(templatePath);
+        });
     }
     return CloneInert(*original, scene, parent);
 }
@@ -140,42 +159,42 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
             JsonKindName(json));
     }
     CheckKeys(json, kObjectKeys, "an object", context);
-    SceneObject& object = CreateObject(json, scene, parent, context);
+    SceneObject* created = nullptr;
+    try {
+        created = &CreateObject(json, scene, parent, context);
+    } catch (const ContentError&) {
+        context.LoseIds(json);
+        throw;
+    }
+    SceneObject& object = *created;
     context.CountObjects();
     object.SourceFile(context.source);
     Transform& transform = object.GetTransform();
+    // Each key on its own: in a check, one that fails leaves the others to be read.
+    const auto read = [&](const char* key, const auto& apply) {
+        if (json.contains(key)) {
+            context.Attempt([&] {
+                const PlaceScope scope(context, key);
+                apply(json[key]);
+            });
+        }
+    };
 
-    if (json.contains("name")) {
-        const PlaceScope scope(context, "name");
-        object.Name(ReadAs<std::string>(json["name"], context));
-    }
-    if (json.contains("id")) {
-        const PlaceScope scope(context, "id");
-        context.DefineId(ReadAs<std::string>(json["id"], context), object);
-    }
-    if (json.contains("active")) {
-        const PlaceScope scope(context, "active");
-        object.SetActive(ReadAs<bool>(json["active"], context));
-    }
-    if (json.contains("layer")) {
-        const PlaceScope scope(context, "layer");
-        const auto layer = ReadAs<int32_t>(json["layer"], context);
+    read("name", [&](const Json& name) { object.Name(ReadAs<std::string>(name, context)); });
+    read("id", [&](const Json& id) { context.DefineId(ReadAs<std::string>(id, context), object); });
+    read("active", [&](const Json& active) { object.SetActive(ReadAs<bool>(active, context)); });
+    read("layer", [&](const Json& value) {
+        const auto layer = ReadAs<int32_t>(value, context);
         if (layer < 0 || layer >= SceneObject::kLayerCount) {
             context.Fail("expected a layer from 0 to 31, got " + std::to_string(layer));
         }
         object.Layer(layer);
-    }
-    if (json.contains("position")) {
-        const PlaceScope scope(context, "position");
-        transform.LocalPosition(ReadAs<Vec3>(json["position"], context));
-    }
-    if (json.contains("rotation")) {
-        const PlaceScope scope(context, "rotation");
-        transform.LocalRotation(ReadAs<Quat>(json["rotation"], context));
-    }
-    if (json.contains("scale")) {
-        const PlaceScope scope(context, "scale");
-        const Json& scale = json["scale"];
+    });
+    read("position",
+         [&](const Json& position) { transform.LocalPosition(ReadAs<Vec3>(position, context)); });
+    read("rotation",
+         [&](const Json& rotation) { transform.LocalRotation(ReadAs<Quat>(rotation, context)); });
+    read("scale", [&](const Json& scale) {
         const Vec3 value = scale.is_number() ? Vec3::One() * ReadAs<float>(scale, context)
                                              : ReadAs<Vec3>(scale, context);
         // A flat or mirrored object has no sensible size for physics or drawing.
@@ -183,31 +202,31 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
             context.Fail("expected a scale above 0 on every axis, got " + scale.dump());
         }
         transform.LocalScale(value);
-    }
-    if (json.contains("components")) {
-        const PlaceScope scope(context, "components");
-        const Json& components = json["components"];
+    });
+    read("components", [&](const Json& components) {
         if (!components.is_array()) {
             context.Fail(std::string("expected an array of components, got ") +
                          JsonKindName(components));
         }
         for (size_t i = 0; i < components.size(); ++i) {
-            const PlaceScope item(context, i);
-            ReadComponent(components[i], object, context);
+            context.Attempt([&] {
+                const PlaceScope item(context, i);
+                ReadComponent(components[i], object, context);
+            });
         }
-    }
-    if (json.contains("children")) {
-        const PlaceScope scope(context, "children");
-        const Json& children = json["children"];
+    });
+    read("children", [&](const Json& children) {
         if (!children.is_array()) {
             context.Fail(std::string("expected an array of objects, got ") +
                          JsonKindName(children));
         }
         for (size_t i = 0; i < children.size(); ++i) {
-            const PlaceScope item(context, i);
-            ReadObject(children[i], scene, &transform, context);
+            context.Attempt([&] {
+                const PlaceScope item(context, i);
+                ReadObject(children[i], scene, &transform, context);
+            });
         }
-    }
+    });
     return object;
 }
 

@@ -238,7 +238,8 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
         }
         context.RequireLoadRoom(path);
     }
-    Object* asset = Content::LoadAnyAsset(path);
+    Object* asset =
+        context.LoadOther(path, "an asset", [&] { return Content::LoadAnyAsset(path); });
     Object* fitted = FitReferenceTarget(*asset, type.ReferencedType());
     if (fitted == nullptr) {
         context.Fail("expected an asset holding a " + type.ReferencedType().QualifiedName() +
@@ -317,24 +318,28 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadConte
     if (!fields.is_object()) {
         Expected(context, "an object of fields of " + type.QualifiedName(), fields);
     }
-    for (const auto& [name, json] : fields.items()) {
-        const PlaceScope scope(context, name);
-        const FieldInfo* field = type.FindField(name);
-        if (field == nullptr) {
-            context.Fail("expected a field of " + type.QualifiedName() + ", but it has no '" +
-                         name + "'");
-        }
-        if (!field->IsSerialized()) {
-            context.Fail("expected an authored field, but '" + name + "' of " +
-                         type.QualifiedName() + " is not serialised");
-        }
-        ReadValue(field->Type(), field->Address(owner), json, context);
-        if (const auto* range = field->FindAttribute<RangeAttribute>()) {
-            CheckRange(field->Type(), field->Address(owner), json, *range, context);
-        }
-        if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
-            CheckContentPath(json, context);
-        }
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const Json& json = item.value();
+        context.Attempt([&] {
+            const PlaceScope scope(context, name);
+            const FieldInfo* field = type.FindField(name);
+            if (field == nullptr) {
+                context.Fail("expected a field of " + type.QualifiedName() + ", but it has no '" +
+                             name + "'");
+            }
+            if (!field->IsSerialized()) {
+                context.Fail("expected an authored field, but '" + name + "' of " +
+                             type.QualifiedName() + " is not serialised");
+            }
+            ReadValue(field->Type(), field->Address(owner), json, context);
+            if (const auto* range = field->FindAttribute<RangeAttribute>()) {
+                CheckRange(field->Type(), field->Address(owner), json, *range, context);
+            }
+            if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
+                CheckContentPath(json, context);
+            }
+        });
     }
 }
 
@@ -360,8 +365,10 @@ void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext&
             }
             type.ListResize(value, json.size());
             for (size_t i = 0; i < json.size(); ++i) {
-                const PlaceScope scope(context, i);
-                ReadValue(type.ElementType(), type.ListElement(value, i), json[i], context);
+                context.Attempt([&] {
+                    const PlaceScope scope(context, i);
+                    ReadValue(type.ElementType(), type.ListElement(value, i), json[i], context);
+                });
             }
             return;
         }
