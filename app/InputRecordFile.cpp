@@ -117,7 +117,7 @@ public:
         const Json& frame = value.at("frame");
         click.frame = static_cast<int32_t>(
             Whole(frame, place + "/frame", static_cast<uint64_t>(frames),
-                  "the frames run before the click, up to the run's"));
+                  "the frames run before the click"));
         if (click.frame < earliest) {
             Fail(place + "/frame", "expected clicks in frame order: a frame of " +
                                        std::to_string(earliest) +
