@@ -17,7 +17,9 @@ struct Level {
     const Platform::Scene* scene = nullptr;
     const Platform::SceneObject* parent = nullptr;
 
-    size_t Count() const { return parent != nullptr ? parent->ChildObjectCount() : scene->RootCount(); }
+    size_t Count() const {
+        return parent != nullptr ? parent->ChildObjectCount() : scene->RootCount();
+    }
     Platform::SceneObject& At(size_t i) const {
         return parent != nullptr ? parent->ChildObject(i) : scene->RootAt(i);
     }
@@ -105,12 +107,13 @@ FoundTarget FindTarget(const ClickTarget& target, const std::string& when) {
             const std::string where = i == 0 ? "among the roots of scene '" + target.scene + "'"
                                              : "under '" + PathText(target, i) + "'";
             return {nullptr, "/path/" + std::to_string(i),
-                    "expected an object '" + StepText(target.path[i]) + "' " + where + " " +
-                        when + ", but there is none"};
+                    "expected an object '" + StepText(target.path[i]) + "' " + where + " " + when +
+                        ", but there is none"};
         }
         level = {level.scene, object};
     }
-    Platform::Button* button = object != nullptr ? object->GetComponent<Platform::Button>() : nullptr;
+    Platform::Button* button =
+        object != nullptr ? object->GetComponent<Platform::Button>() : nullptr;
     if (button == nullptr) {
         return {nullptr, "/path",
                 "expected a button on '" + PathText(target) + "' " + when + ", but it has none"};

@@ -110,10 +110,11 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-    std::printf("Ran %.2f simulated seconds in %d frames, %.3f s of wall time, journal hash "
-                "%016" PRIx64 "\n",
-                Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
-                Platform::RunJournal::Hash());
+    std::printf(
+        "Ran %.2f simulated seconds in %d frames, %.3f s of wall time, journal hash "
+        "%016" PRIx64 "\n",
+        Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
+        Platform::RunJournal::Hash());
     return 0;
 }
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SecondsTheClockRounds", {"--seconds", "16777215.5"}, false},
         Case{"FramesPastTheLimit", {"--screenshot", "a.png", "--frames", "2000000000"}, false},
         Case{"RecordInput", {"--headless", "--seed", "3", "--record-input", "run.json"}, true},
-        Case{"RecordInputInAWindowForSeconds", {"--record-input", "run.json", "--seconds", "5"},
+        Case{"RecordInputInAWindowForSeconds",
+             {"--record-input", "run.json", "--seconds", "5"},
              true},
         Case{"Replay", {"--replay", "run.json", "--headless", "--record", "out.wav"}, true},
         Case{"RecordInputToNoFile", {"--record-input", ""}, false},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReplayWithAnotherSeed", {"--replay", "run.json", "--seed", "2"}, false},
         Case{"ReplayForOtherSeconds", {"--replay", "run.json", "--seconds", "2"}, false},
         Case{"ReplayRecordingItsInput", {"--replay", "a.json", "--record-input", "b.json"}, false},
-        Case{"ScreenshotRecordingInput", {"--screenshot", "a.png", "--record-input", "a.json"},
+        Case{"ScreenshotRecordingInput",
+             {"--screenshot", "a.png", "--record-input", "a.json"},
              false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -136,9 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
              "/clicks/0/path/1", "expected an object's name, or [name, n]"},
         Case{"StepWithANegativeCount", Clicks(Click("1", R"(["HUD", ["Play", -1]])")),
              "/clicks/0/path/1/1", "but found -1"},
-        Case{"NestedDeeperThanTheParserTakes",
-             std::string(100, '[') + std::string(100, ']'), "line 1, column 65",
-             "expected at most 64 levels of nesting"}),
+        Case{"NestedDeeperThanTheParserTakes", std::string(100, '[') + std::string(100, ']'),
+             "line 1, column 65", "expected at most 64 levels of nesting"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 struct FileCase {
@@ -155,9 +154,8 @@ void PrintTo(const FileCase& c, std::ostream* os) {
 class BadRecordFile : public ::testing::TestWithParam<FileCase> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("siege-records-" + std::string(GetParam().name) + "-" +
-                   std::to_string(::getpid()));
+        folder_ = fs::temp_directory_path() / ("siege-records-" + std::string(GetParam().name) +
+                                               "-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -187,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "but it is a folder, not a regular file"},
         FileCase{"Fifo", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); },
                  "but it is a FIFO, not a regular file"},
-        FileCase{"Device",
-                 [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+        FileCase{"Device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
                  "but it is a device, not a regular file"},
         FileCase{"LargerThanTheCap",
                  [](const fs::path& path) {

@@ -124,14 +124,18 @@ protected:
 
     // The upgrade button of the index (0 Strength, 1 Speed) in the running scene.
     static Platform::Button& UpgradeButton(int index) {
-        return *Get("Upgrades").ChildObject(static_cast<size_t>(index)).GetComponent<Platform::Button>();
+        return *Get("Upgrades")
+                    .ChildObject(static_cast<size_t>(index))
+                    .GetComponent<Platform::Button>();
     }
 
     // Read before the run ends.
     static RunEnd End() {
         using Platform::Content;
         return {Platform::RunJournal::Hash(), Platform::RunJournal::EntryCount(),
-                Content::LoadAsset<VORKEngine::CurrencyType>("currencies/Gold").GetSession()->Quantity(),
+                Content::LoadAsset<VORKEngine::CurrencyType>("currencies/Gold")
+                    .GetSession()
+                    ->Quantity(),
                 Content::LoadAsset<VORKEngine::Upgrade>("upgrades/Strength").GetSession()->Level(),
                 Content::LoadAsset<VORKEngine::Upgrade>("upgrades/Speed").GetSession()->Level()};
     }

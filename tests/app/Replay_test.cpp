@@ -27,15 +27,7 @@ struct PlayerClick {
 
 const std::vector<PlayerClick> kClicks = {
     // Too early to pay for: refused, so nothing to record.
-    {2, 0},
-    {40, 0},
-    {40, 0},
-    {41, 1},
-    {90, 0},
-    {150, 1},
-    {150, 1},
-    {200, 0},
-    {240, 1},
+    {2, 0}, {40, 0}, {40, 0}, {41, 1}, {90, 0}, {150, 1}, {150, 1}, {200, 0}, {240, 1},
 };
 
 constexpr int32_t kFrames = 240;
@@ -87,9 +79,10 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameHashAndTheSameState) {
     ASSERT_FALSE(record.clicks.empty());
     EXPECT_LT(record.clicks.size(), kClicks.size()) << "refused clicks were recorded";
     EXPECT_EQ(record.clicks.back().frame, kFrames);
-    EXPECT_EQ(record.clicks.back().target,
-              (App::ClickTarget{"Main", {{"HUD", 0}, {"Upgrades", 0}, {"Upgrade", 1}},
-                                "VORKEngine.UpgradeButton"}));
+    EXPECT_EQ(
+        record.clicks.back().target,
+        (App::ClickTarget{
+            "Main", {{"HUD", 0}, {"Upgrades", 0}, {"Upgrade", 1}}, "VORKEngine.UpgradeButton"}));
 
     // A stray click during the replay is not the player's: it changes nothing.
     EXPECT_EQ(Run(Replaying(), {{100, 0}, {101, 1}}), recorded);
@@ -138,8 +131,8 @@ void PrintTo(const BadReplay& c, std::ostream* os) {
 
 std::string ClickOn(const std::string& path, const std::string& kind = "VORKEngine.UpgradeButton",
                     const std::string& scene = "Main", int frame = 100) {
-    return R"({"frame": )" + std::to_string(frame) + R"(, "scene": ")" + scene +
-           R"(", "path": )" + path + R"(, "kind": ")" + kind + R"("})";
+    return R"({"frame": )" + std::to_string(frame) + R"(, "scene": ")" + scene + R"(", "path": )" +
+           path + R"(, "kind": ")" + kind + R"("})";
 }
 
 class ReplayOfAnotherRun : public ReplayTest, public ::testing::WithParamInterface<BadReplay> {};
@@ -159,8 +152,8 @@ TEST_P(ReplayOfAnotherRun, EndsAtTheClickWithTheFileThePlaceAndWhatWasExpected) 
     } catch (const Platform::ContentError& e) {
         EXPECT_EQ(e.File(), recordFile);
         EXPECT_EQ(e.Place(), GetParam().place);
-        EXPECT_EQ(std::string(e.what()), recordFile + ": " + GetParam().place + ": " +
-                                             GetParam().message);
+        EXPECT_EQ(std::string(e.what()),
+                  recordFile + ": " + GetParam().place + ": " + GetParam().message);
     }
 }
 
@@ -184,18 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "none"},
         BadReplay{"NotAButton", ClickOn(R"(["HUD", "Upgrades"])"), "/clicks/0/path",
                   "expected a button on 'HUD/Upgrades' after frame 100, but it has none"},
-        BadReplay{"AnotherKindOfButton", ClickOn(R"(["HUD", "Upgrades", "Upgrade"])",
-                                                 "VORKEngine.UI.Toggle"),
+        BadReplay{"AnotherKindOfButton",
+                  ClickOn(R"(["HUD", "Upgrades", "Upgrade"])", "VORKEngine.UI.Toggle"),
                   "/clicks/0/kind",
                   "expected 'HUD/Upgrades/Upgrade' to be a VORKEngine.UI.Toggle after frame "
                   "100, but it is a VORKEngine.UpgradeButton"},
         // Before the first frame there is no gold to pay with.
-        BadReplay{"ARunThatWentAnotherWay",
-                  ClickOn(R"(["HUD", "Upgrades", "Upgrade"])", "VORKEngine.UpgradeButton",
-                          "Main", 0),
-                  "/clicks/0",
-                  "expected 'HUD/Upgrades/Upgrade' to take a click after frame 0, but it "
-                  "refuses clicks: the run has gone another way than the recorded one"}),
+        BadReplay{
+            "ARunThatWentAnotherWay",
+            ClickOn(R"(["HUD", "Upgrades", "Upgrade"])", "VORKEngine.UpgradeButton", "Main", 0),
+            "/clicks/0",
+            "expected 'HUD/Upgrades/Upgrade' to take a click after frame 0, but it "
+            "refuses clicks: the run has gone another way than the recorded one"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 TEST_F(ReplayTest, ABadReplayFileEndsTheRunWithStatusOne) {

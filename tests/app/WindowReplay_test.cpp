@@ -28,8 +28,8 @@ struct WindowClick {
 // The Strength button fills the lower-left quarter of the window, Speed the lower-right one;
 // the upper half is no button at all.
 const WindowClick kClicks[] = {
-    {30, 135, 720}, {31, 405, 720}, {60, 405, 720}, {61, 270, 200}, {100, 135, 720},
-    {140, 405, 720},
+    {30, 135, 720}, {31, 405, 720},  {60, 405, 720},
+    {61, 270, 200}, {100, 135, 720}, {140, 405, 720},
 };
 
 void PushClick(int x, int y) {

@@ -183,8 +183,8 @@ TEST_F(HealthComponentTest, EveryHitIsJournaledWithItsDamage) {
     health.AddHp(10);
     Frame();
     health.Kill(attacker);
-    EXPECT_EQ(log.Take(), (Events{"0: damage Castle 12.5", "0: damage Castle 50",
-                                  "1: damage Castle 147.5"}));
+    EXPECT_EQ(log.Take(),
+              (Events{"0: damage Castle 12.5", "0: damage Castle 50", "1: damage Castle 147.5"}));
 }
 
 TEST_F(HealthComponentTest, AListenerThatDestroysTheObjectEndsTheHit) {

@@ -43,12 +43,9 @@ TEST_F(RunJournalTest, WritesAmountsExactly) {
         const char* text;
     };
     const Case cases[] = {
-        {0.1, "0.1"},
-        {static_cast<double>(0.1F), "0.10000000149011612"},
-        {-3.0, "-3"},
-        {-0.0, "-0"},
-        {1e21, "1e+21"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {0.1, "0.1"},    {static_cast<double>(0.1F), "0.10000000149011612"},
+        {-3.0, "-3"},    {-0.0, "-0"},
+        {1e21, "1e+21"}, {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     };
     for (const Case& c : cases) {
         Platform::RunState::Reset();
