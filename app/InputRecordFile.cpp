@@ -49,27 +49,29 @@ public:
         throw ContentError(file_, place, problem);
     }
 
-    // An object with exactly these keys.
+    // An object with exactly these keys; place is "" for the top one.
     void Keys(const Json& value, const std::string& place,
               std::initializer_list<const char*> keys) const {
+        const std::string at = place.empty() ? "/" : place;
         if (!value.is_object()) {
-            Fail(place.empty() ? "/" : place,
-                 std::string("expected an object, but found ") + Platform::JsonKindName(value));
+            Fail(at, std::string("expected an object, but found ") + Platform::JsonKindName(value));
         }
         for (const char* key : keys) {
             if (!value.contains(key)) {
-                Fail(place.empty() ? "/" : place, std::string("expected a key '") + key + "'");
+                Fail(at, std::string("expected a key '") + key + "'");
             }
         }
-        for (const auto& [key, member] : value.items()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const std::string& key = it.key();
             bool known = false;
             for (const char* expected : keys) {
                 known = known || key == expected;
             }
             if (!known) {
-                std::string at = place;
-                Platform::AppendPointerSegment(at, key);
-                Fail(at, "expected only the keys " + KeyList(keys) + ", but found '" + key + "'");
+                std::string member = place;
+                Platform::AppendPointerSegment(member, key);
+                Fail(member,
+                     "expected only the keys " + KeyList(keys) + ", but found '" + key + "'");
             }
         }
     }
@@ -125,12 +127,11 @@ public:
         click.target.scene = Text(value.at("scene"), place + "/scene", "the scene's name");
         const Json& path = value.at("path");
         if (!path.is_array() || path.empty() || path.size() > kMaxPathSteps) {
+            const std::string found = path.is_array() ? std::to_string(path.size()) + " of them"
+                                                      : Platform::JsonKindName(path);
             Fail(place + "/path",
-                 "expected the path from a root to the button as an array of 1 "
-                 "to " +
-                     std::to_string(kMaxPathSteps) + " objects, but found " +
-                     (path.is_array() ? std::to_string(path.size()) + " of them"
-                                      : Platform::JsonKindName(path)));
+                 "expected the path from a root to the button as an array of 1 to " +
+                     std::to_string(kMaxPathSteps) + " objects, but found " + found);
         }
         for (size_t i = 0; i < path.size(); ++i) {
             click.target.path.push_back(Step(path[i], place + "/path/" + std::to_string(i)));
