@@ -201,7 +201,7 @@ TEST_F(ReplayTest, ABadReplayFileEndsTheRunWithStatusOne) {
     std::ofstream(recordFile) << R"({"seed": 5, "frames": 10})";
     EXPECT_EQ(App::RunHeadless(Replaying()), 1);
     App::Options unwritable = Recording();
-    unwritable.recordInputFile = Platform::Content::Root();
+    unwritable.recordInputFile = options.contentDir;
     EXPECT_EQ(App::RunHeadless(unwritable), 1);
 }
 
