@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +8,7 @@
 #include "app/WindowRun.h"
 #include "platform/render/gl/VirtualDisplay.h"
 #include "tests/app/ReplayWorld.h"
+#include "tests/support/PointerClick.h"
 #include "tests/support/TestDisplay.h"
 
 namespace {
@@ -31,17 +30,6 @@ const WindowClick kClicks[] = {
     {30, 135, 720}, {31, 405, 720},  {60, 405, 720},
     {61, 270, 200}, {100, 135, 720}, {140, 405, 720},
 };
-
-void PushClick(int x, int y) {
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
-}
 
 class WindowReplayTest : public AppTests::ReplayWorld {
 protected:
@@ -74,7 +62,7 @@ TEST_F(WindowReplayTest, AWindowRunRecordedWithThePointerReplaysHeadlessToTheSam
         const WindowClick* next = std::begin(kClicks);
         for (int32_t frame = 0;; ++frame) {
             for (; next != std::end(kClicks) && next->frame == frame; ++next) {
-                PushClick(next->x, next->y);
+                Tests::PushClick(next->x, next->y);
             }
             if (!window->RunFrame()) {
                 break;
