@@ -26,7 +26,8 @@ public:
     // left on cannot make the run another one. Run state: the platform's reset lets them in.
     static void HoldLiveClicks(bool held);
 
-    // Raised with each click a button accepts, before its listeners hear it.
+    // Raised with each click a button accepts, but those a listener makes, before its
+    // listeners hear it.
     static Event<Button&>& OnClick();
 };
 
