@@ -26,7 +26,7 @@ public:
     // left on cannot make the run another one. Run state: the platform's reset lets them in.
     static void HoldLiveClicks(bool held);
 
-    // Raised with each click a button accepts, but those a listener makes, before its
+    // Raised with each click a button accepts, except those a listener makes, before its
     // listeners hear it.
     static Event<Button&>& OnClick();
 };
