@@ -5,7 +5,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/HeadlessRun.h"
@@ -25,8 +24,9 @@ struct PlayerClick {
     int button;
 };
 
+// The first comes before there is gold to pay with: refused, so not recorded. The last comes
+// after the last frame.
 const std::vector<PlayerClick> kClicks = {
-    // Too early to pay for: refused, so nothing to record.
     {2, 0}, {40, 0}, {40, 0}, {41, 1}, {90, 0}, {150, 1}, {150, 1}, {200, 0}, {240, 1},
 };
 
