@@ -61,7 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CheckAndRunHeadless", {"--check-content", "--headless"}, false},
         Case{"CheckForSomeSeconds", {"--seconds", "3", "--check-content"}, false},
         Case{"CheckWithASeed", {"--check-content", "--seed", "7"}, false},
-        Case{"CheckAndScreenshot", {"--check-content", "--screenshot", "a.png"}, false}),
+        Case{"CheckAndScreenshot", {"--check-content", "--screenshot", "a.png"}, false},
+        Case{"RecordInput", {"--headless", "--seed", "3", "--record-input", "run.json"}, true},
+        Case{"RecordInputInAWindowForSeconds",
+             {"--record-input", "run.json", "--seconds", "5"},
+             true},
+        Case{"Replay", {"--replay", "run.json", "--headless", "--record", "out.wav"}, true},
+        Case{"RecordInputToNoFile", {"--record-input", ""}, false},
+        Case{"ReplayOfNoFile", {"--replay", ""}, false},
+        Case{"ReplayWithAnotherSeed", {"--replay", "run.json", "--seed", "2"}, false},
+        Case{"ReplayForOtherSeconds", {"--replay", "run.json", "--seconds", "2"}, false},
+        Case{"ReplayRecordingItsInput", {"--replay", "a.json", "--record-input", "b.json"}, false},
+        Case{"ScreenshotRecordingInput",
+             {"--screenshot", "a.png", "--record-input", "a.json"},
+             false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineLimits, SayWhatCanBeRun) {
