@@ -67,20 +67,27 @@ public:
     }
 
 private:
-    using Stub = R (*)(const Delegate&, Args&&...);
+    // Arguments go by value, as the signature has them, so a number travels in a register
+    // rather than through memory.
+    using Stub = R (*)(const Delegate&, Args...);
 
     template <auto F, class C>
-    static R CallMember(const Delegate& self, Args&&... args) {
-        return static_cast<R>(
-            std::invoke(F, static_cast<C*>(self.receiver_), std::forward<Args>(args)...));
+    static R CallMember(const Delegate& self, Args... args) {
+        C* receiver = static_cast<C*>(self.receiver_);
+        if constexpr (std::is_member_function_pointer_v<decltype(F)>) {
+            // A direct call, which the compiler may inline here, as it does not through invoke.
+            return static_cast<R>((receiver->*F)(std::forward<Args>(args)...));
+        } else {
+            return static_cast<R>(std::invoke(F, receiver, std::forward<Args>(args)...));
+        }
     }
 
     template <auto F>
-    static R CallFree(const Delegate&, Args&&... args) {
+    static R CallFree(const Delegate&, Args... args) {
         return static_cast<R>(std::invoke(F, std::forward<Args>(args)...));
     }
 
-    static R CallPointer(const Delegate& self, Args&&... args) {
+    static R CallPointer(const Delegate& self, Args... args) {
         return self.function_(std::forward<Args>(args)...);
     }
 
