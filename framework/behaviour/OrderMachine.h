@@ -26,13 +26,17 @@ concept OrderRange = std::ranges::input_range<R> &&
 // order that leaves without being announced anew is dropped silently. A listener may call any
 // operation: the nested announcement runs to its end inside the listener, then the outer
 // announcement goes on with the remaining listeners of the outer order's class, with the
-// outer order (kept alive until they are done). Every order given must be present: a null
-// one throws ArgumentNullException before anything changes.
+// outer order (kept alive until they are done, even when a listener destroys the machine).
+// Every order given must be present: a null one throws ArgumentNullException before anything
+// changes.
 class OrderMachine : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(OrderMachine, ::Platform::SceneComponent)
 
     OrderMachine();
+    ~OrderMachine() override;
+    OrderMachine(const OrderMachine&) = delete;
+    OrderMachine& operator=(const OrderMachine&) = delete;
 
     // Makes newOrder current and announces it. Returns the order it displaced, which is
     // neither announced nor kept.
@@ -115,8 +119,24 @@ public:
     OrderMachineEvent OnOrderReceived;
 
 private:
-    // ReplaceOrder for an order known to be present, without handing back the displaced one.
-    void Announce(std::shared_ptr<Order> order);
+    struct Announcement;
+
+    // Makes the order current and announces it; `order` is left with the displaced one.
+    void Start(std::shared_ptr<Order>& order);
+    // Announces the current order.
+    void AnnounceCurrent();
+    // `order` leaves the machine's hands: the outermost announcement of it under way, if any,
+    // keeps it alive until its listeners are done.
+    void Leaving(const std::shared_ptr<Order>& order);
+    void KeepForAnnouncement(const std::shared_ptr<Order>& order);
+    void StartNullOrder();
+    void AppendGrowing(std::shared_ptr<Order>& order);
+    void InsertAtFront(std::shared_ptr<Order>& order);
+    // Drops the waiting orders at the front that nobody listens for.
+    void DropUnheardOrders();
+    // Removes the first waiting order.
+    void DropFront();
+    void MoveUpBehindFront();
 
     // Inserts the orders at `index` keeping their order, after checking that all are present
     // (`name` is the caller's parameter); returns how many. The orders are copied first: they
@@ -137,6 +157,8 @@ private:
 
     std::shared_ptr<Order> currentOrder_;
     std::vector<std::shared_ptr<Order>> ordersQueue_;
+    // The announcements under way, innermost first.
+    Announcement* announcing_ = nullptr;
 };
 
 }  // namespace VORKEngine::OrderSystem
