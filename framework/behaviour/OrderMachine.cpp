@@ -1,8 +1,10 @@
 #include "framework/behaviour/OrderMachine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace VORKEngine::OrderSystem {
 namespace {
@@ -18,46 +20,59 @@ inline void CheckPresent(const std::shared_ptr<Order>& order, const char* name) 
     }
 }
 
-}  // namespace
+// The announcements under way, of every machine, and the orders that left a machine's hands
+// meanwhile. An announced order is held by its machine as the current one, so an announcement
+// costs no count of the order's owners; one that leaves the machine while any announcement is
+// under way is retired here instead, alive until the outermost announcement has ended, since
+// some announcement may still be of it. Main thread only, as every machine.
+struct Underway {
+    int32_t announcements = 0;
+    std::vector<std::shared_ptr<Order>> retired;
+};
+constinit Underway underway;
 
-// One announcement under way; lives on the stack of AnnounceCurrent. The machine holds the
-// announced order as its current one, so an announcement costs no count of the order's owners;
-// only an order that leaves the machine while it is announced is kept here.
-struct OrderMachine::Announcement {
-    Announcement(OrderMachine& announcer, const Order& announced)
-        : machine(&announcer), order(&announced), outer(announcer.announcing_) {}
-    ~Announcement() {
-        if (machine != nullptr) {
-            machine->announcing_ = outer;
+// Out of line, as the rare cases they are, so that an announcement saves no registers for them.
+[[gnu::noinline]] void Retire(const std::shared_ptr<Order>& order) {
+    underway.retired.push_back(order);
+}
+[[gnu::noinline]] void ReleaseRetired() {
+    underway.retired.clear();
+}
+
+// Spans one announcement, on the stack of AnnounceCurrent: it touches nothing of the machine,
+// which a listener may have destroyed.
+class Announcing {
+public:
+    Announcing() { ++underway.announcements; }
+    ~Announcing() {
+        if (--underway.announcements == 0 && !underway.retired.empty()) {
+            ReleaseRetired();
         }
     }
-    Announcement(const Announcement&) = delete;
-    Announcement& operator=(const Announcement&) = delete;
-
-    // None once the machine is gone.
-    OrderMachine* machine;
-    const Order* order;
-    Announcement* outer;
-    std::shared_ptr<Order> kept;
+    Announcing(const Announcing&) = delete;
+    Announcing& operator=(const Announcing&) = delete;
 };
+
+// `order` leaves the machine's hands.
+inline void Leaving(const std::shared_ptr<Order>& order) {
+    if (underway.announcements != 0) {
+        Retire(order);
+    }
+}
+
+}  // namespace
 
 OrderMachine::OrderMachine() : currentOrder_(Order::nullOrder) {}
 
 OrderMachine::~OrderMachine() {
-    if (announcing_ == nullptr) {
-        return;
-    }
-    // Destroyed by a listener: the announcements under way finish without the machine.
-    KeepForAnnouncement(currentOrder_);
-    for (Announcement* announcement = announcing_; announcement != nullptr;
-         announcement = announcement->outer) {
-        announcement->machine = nullptr;
-    }
+    // Destroyed by a listener, say: the announcements under way finish without the machine.
+    Leaving(currentOrder_);
 }
 
 std::shared_ptr<Order> OrderMachine::ReplaceOrder(std::shared_ptr<Order> newOrder) {
     CheckPresent(newOrder, "newOrder");
     std::shared_ptr<Order> displaced = std::exchange(currentOrder_, std::move(newOrder));
+    // Handed back to a caller who may drop it at once.
     Leaving(displaced);
     AnnounceCurrent();
     return displaced;
@@ -71,38 +86,9 @@ std::shared_ptr<Order> OrderMachine::ReplaceOrder(std::shared_ptr<Order> newOrde
     AnnounceCurrent();
 }
 
-inline void OrderMachine::Leaving(const std::shared_ptr<Order>& order) {
-    if (announcing_ != nullptr) {
-        KeepForAnnouncement(order);
-    }
-}
-
-// The outermost one outlives every other announcement of the same order.
-void OrderMachine::KeepForAnnouncement(const std::shared_ptr<Order>& order) {
-    Announcement* outermost = nullptr;
-    for (Announcement* announcement = announcing_; announcement != nullptr;
-         announcement = announcement->outer) {
-        if (announcement->order == order.get()) {
-            outermost = announcement;
-        }
-    }
-    if (outermost != nullptr && outermost->kept == nullptr) {
-        outermost->kept = order;
-    }
-}
-
 void OrderMachine::AnnounceCurrent() {
-    Announcement announcement(*this, *currentOrder_);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-// The announcement unlinks itself when it ends, unless the machine is gone by then.
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#endif
-    announcing_ = &announcement;
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-    OnOrderReceived.Invoke(*announcement.order);
+    const Announcing announcing;
+    OnOrderReceived.Invoke(*currentOrder_);
 }
 
 void OrderMachine::GoToNextOrder() {

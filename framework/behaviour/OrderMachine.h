@@ -119,16 +119,10 @@ public:
     OrderMachineEvent OnOrderReceived;
 
 private:
-    struct Announcement;
-
     // Makes the order current and announces it; `order` is left with the displaced one.
     void Start(std::shared_ptr<Order>& order);
     // Announces the current order.
     void AnnounceCurrent();
-    // `order` leaves the machine's hands: the outermost announcement of it under way, if any,
-    // keeps it alive until its listeners are done.
-    void Leaving(const std::shared_ptr<Order>& order);
-    void KeepForAnnouncement(const std::shared_ptr<Order>& order);
     void StartNullOrder();
     void AppendGrowing(std::shared_ptr<Order>& order);
     void InsertAtFront(std::shared_ptr<Order>& order);
@@ -157,8 +151,6 @@ private:
 
     std::shared_ptr<Order> currentOrder_;
     std::vector<std::shared_ptr<Order>> ordersQueue_;
-    // The announcements under way, innermost first.
-    Announcement* announcing_ = nullptr;
 };
 
 }  // namespace VORKEngine::OrderSystem
