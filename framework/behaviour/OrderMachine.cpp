@@ -107,8 +107,8 @@ void OrderMachine::GoToNextOrder() {
     AnnounceCurrent();
 }
 
-// Out of line, so that an append to a list with room is a few stores with no registers to
-// save; so is a push to the stack of an empty list with room.
+// The slow ends of the sends, out of line so that a send to a list with room (for a push to the
+// stack, an empty one) is a few stores with no registers to save.
 [[gnu::noinline]] void OrderMachine::AppendGrowing(std::shared_ptr<Order>& order) {
     ordersQueue_.push_back(std::move(order));
 }

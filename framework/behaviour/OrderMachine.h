@@ -35,8 +35,6 @@ public:
 
     OrderMachine();
     ~OrderMachine() override;
-    OrderMachine(const OrderMachine&) = delete;
-    OrderMachine& operator=(const OrderMachine&) = delete;
 
     // Makes newOrder current and announces it. Returns the order it displaced, which is
     // neither announced nor kept.
@@ -121,9 +119,10 @@ public:
 private:
     // Makes the order current and announces it; `order` is left with the displaced one.
     void Start(std::shared_ptr<Order>& order);
+    void StartNullOrder();
     // Announces the current order.
     void AnnounceCurrent();
-    void StartNullOrder();
+    // The slow ends of the sends: a list without room, a stack push ahead of waiting orders.
     void AppendGrowing(std::shared_ptr<Order>& order);
     void InsertAtFront(std::shared_ptr<Order>& order);
     // Drops the waiting orders at the front that nobody listens for.

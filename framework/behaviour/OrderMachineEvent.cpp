@@ -8,6 +8,12 @@ int32_t OrderMachineEvent::GetListenersCount(std::type_index orderType) const {
 }
 
 OrderMachineEvent::ListenerList* OrderMachineEvent::FindEqual(std::type_index orderType) const {
+    // By the address of the name first, as Find goes by the address of the type information.
+    for (const Entry& entry : lists_) {
+        if (entry.type->name() == orderType.name()) {
+            return entry.list.get();
+        }
+    }
     for (const Entry& entry : lists_) {
         if (std::type_index(*entry.type) == orderType) {
             return entry.list.get();

@@ -19,10 +19,10 @@ namespace VORKEngine::Utils {
 // out then raises OnElapsed. Held by value in its owner; not copyable, since the loop calls it
 // by address.
 class Timer {
-    // First, so that the frame loop's call finds all it reads in one cache line.
-    // Whether a call from the loop may be a stale one: kUnsubscribed while not subscribed (stopped
-    // or paused), the number of the pre-update dispatch it subscribed during, or 0 once no
-    // stale subscription can call it. An advance thus makes one test in the common case.
+    // These three first, so that the frame loop's call finds all it reads in one cache line.
+    // Whether a call from the loop may be a stale one: kUnsubscribed while not subscribed
+    // (stopped or paused), the number of the pre-update dispatch it subscribed during, or 0 once
+    // no stale subscription can call it. An advance thus makes one test in the common case.
     int64_t staleCalls_ = kUnsubscribed;
     float time = 0.0F;
     float speed = 1.0F;
