@@ -229,7 +229,7 @@ private:
     };
 
     // Out of line, so that the inline tests above, and a lone call, need no registers saved.
-    [[gnu::noinline]] void InvokeAll(const Args&... args) const {
+    [[gnu::noinline]] void InvokeAll(Args... args) const {
         const size_t entries = entries_.size();
         const uint64_t start = ++clock_;
         // The list's storage is read anew for each call: a subscriber may have moved it. Calls
