@@ -233,7 +233,7 @@ private:
         const size_t entries = entries_.size();
         const uint64_t start = ++clock_;
         // The list's storage is read anew for each call: a subscriber may have moved it. Calls
-        // are made in place, since a delegate reads its target before the call goes out.
+        // are made in place, since a delegate hands its target to the call by value.
         Dispatch dispatch(*this);
         const size_t bytes = entries * sizeof(Entry);
         if (removed_ == 0) {
@@ -243,6 +243,7 @@ private:
             }
             return;
         }
+        // Entries removed before now are skipped.
         for (size_t offset = 0; offset != bytes; offset += sizeof(Entry)) {
             const Entry& entry = dispatch.At(offset);
             if (entry.removedAt >= start) {
