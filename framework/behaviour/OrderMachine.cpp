@@ -1,7 +1,10 @@
 #include "framework/behaviour/OrderMachine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace VORKEngine::OrderSystem {
 namespace {
@@ -17,39 +20,126 @@ inline void CheckPresent(const std::shared_ptr<Order>& order, const char* name) 
     }
 }
 
+// The announcements under way, of every machine, and the orders that left a machine's hands
+// meanwhile. An announced order is held by its machine as the current one, so an announcement
+// costs no count of the order's owners; one that leaves the machine while any announcement is
+// under way is retired here instead, alive until the outermost announcement has ended, since
+// some announcement may still be of it. Main thread only, as every machine.
+struct Underway {
+    int32_t announcements = 0;
+    std::vector<std::shared_ptr<Order>> retired;
+};
+constinit Underway underway;
+
+// Out of line, as the rare cases they are, so that an announcement saves no registers for them.
+[[gnu::noinline]] void Retire(const std::shared_ptr<Order>& order) {
+    underway.retired.push_back(order);
+}
+[[gnu::noinline]] void ReleaseRetired() {
+    underway.retired.clear();
+}
+
+// Spans one announcement, on the stack of AnnounceCurrent: it touches nothing of the machine,
+// which a listener may have destroyed.
+class Announcing {
+public:
+    Announcing() { ++underway.announcements; }
+    ~Announcing() {
+        if (--underway.announcements == 0 && !underway.retired.empty()) {
+            ReleaseRetired();
+        }
+    }
+    Announcing(const Announcing&) = delete;
+    Announcing& operator=(const Announcing&) = delete;
+};
+
+// `order` leaves the machine's hands.
+inline void Leaving(const std::shared_ptr<Order>& order) {
+    if (underway.announcements != 0) {
+        Retire(order);
+    }
+}
+
 }  // namespace
 
 OrderMachine::OrderMachine() : currentOrder_(Order::nullOrder) {}
 
+OrderMachine::~OrderMachine() {
+    // Destroyed by a listener, say: the announcements under way finish without the machine.
+    Leaving(currentOrder_);
+}
+
 std::shared_ptr<Order> OrderMachine::ReplaceOrder(std::shared_ptr<Order> newOrder) {
     CheckPresent(newOrder, "newOrder");
-    std::shared_ptr<Order> displaced = std::exchange(currentOrder_, newOrder);
-    // newOrder keeps the order alive for its listeners even if one of them replaces it.
-    OnOrderReceived.Invoke(*newOrder);
+    std::shared_ptr<Order> displaced = std::exchange(currentOrder_, std::move(newOrder));
+    // Handed back to a caller who may drop it at once.
+    Leaving(displaced);
+    AnnounceCurrent();
     return displaced;
 }
 
-void OrderMachine::Announce(std::shared_ptr<Order> order) {
-    currentOrder_ = order;
-    // As in ReplaceOrder, `order` keeps it alive for its listeners.
-    OnOrderReceived.Invoke(*order);
+// Out of line, so that a send to a busy machine saves no registers for an announcement. The
+// displaced order goes back in `order`, for the caller to drop.
+[[gnu::noinline]] void OrderMachine::Start(std::shared_ptr<Order>& order) {
+    currentOrder_.swap(order);
+    Leaving(order);
+    AnnounceCurrent();
+}
+
+void OrderMachine::AnnounceCurrent() {
+    const Announcing announcing;
+    OnOrderReceived.Invoke(*currentOrder_);
 }
 
 void OrderMachine::GoToNextOrder() {
-    while (isSkipNoListenersOrder && !ordersQueue_.empty()) {
-        const Order& next = *ordersQueue_.front();
-        if (OnOrderReceived.GetListenersCount(typeid(next)) != 0) {
-            break;
-        }
-        ordersQueue_.erase(ordersQueue_.begin());
+    if (isSkipNoListenersOrder) {
+        DropUnheardOrders();
     }
     if (ordersQueue_.empty()) {
-        Announce(Order::nullOrder);
+        StartNullOrder();
         return;
     }
-    std::shared_ptr<Order> next = std::move(ordersQueue_.front());
-    ordersQueue_.erase(ordersQueue_.begin());
-    Announce(std::move(next));
+    // The front place takes the displaced order, and drops it with itself.
+    std::shared_ptr<Order>& next = ordersQueue_.front();
+    currentOrder_.swap(next);
+    Leaving(next);
+    DropFront();
+    AnnounceCurrent();
+}
+
+// The slow ends of the sends, out of line so that a send to a list with room (for a push to the
+// stack, an empty one) is a few stores with no registers to save.
+[[gnu::noinline]] void OrderMachine::AppendGrowing(std::shared_ptr<Order>& order) {
+    ordersQueue_.push_back(std::move(order));
+}
+
+[[gnu::noinline]] void OrderMachine::InsertAtFront(std::shared_ptr<Order>& order) {
+    ordersQueue_.insert(ordersQueue_.begin(), std::move(order));
+}
+
+[[gnu::noinline]] void OrderMachine::StartNullOrder() {
+    std::shared_ptr<Order> null = Order::nullOrder;
+    Start(null);
+}
+
+void OrderMachine::DropUnheardOrders() {
+    while (!ordersQueue_.empty() &&
+           OnOrderReceived.GetListenersCount(typeid(*ordersQueue_.front())) == 0) {
+        DropFront();
+    }
+}
+
+// The waiting list is short: most often the front is all there is, and the move of the rest
+// is left out of line.
+inline void OrderMachine::DropFront() {
+    if (ordersQueue_.size() > 1) {
+        MoveUpBehindFront();
+    }
+    ordersQueue_.pop_back();
+}
+
+[[gnu::noinline]] void OrderMachine::MoveUpBehindFront() {
+    std::move(ordersQueue_.begin() + 1, ordersQueue_.end(), ordersQueue_.begin());
 }
 
 void OrderMachine::CompliteCurrentOrder() {
@@ -59,7 +149,11 @@ void OrderMachine::CompliteCurrentOrder() {
 void OrderMachine::SendOrderToQueue(std::shared_ptr<Order> order) {
     CheckPresent(order, "order");
     if (currentOrder_->IsNull()) {
-        ReplaceOrder(std::move(order));
+        Start(order);
+        return;
+    }
+    if (ordersQueue_.size() == ordersQueue_.capacity()) {
+        AppendGrowing(order);
         return;
     }
     ordersQueue_.push_back(std::move(order));
@@ -68,16 +162,20 @@ void OrderMachine::SendOrderToQueue(std::shared_ptr<Order> order) {
 void OrderMachine::SendOrderToStack(std::shared_ptr<Order> order) {
     CheckPresent(order, "order");
     if (currentOrder_->IsNull()) {
-        ReplaceOrder(std::move(order));
+        Start(order);
         return;
     }
-    ordersQueue_.insert(ordersQueue_.begin(), std::move(order));
+    if (!ordersQueue_.empty() || ordersQueue_.capacity() == 0) {
+        InsertAtFront(order);
+        return;
+    }
+    ordersQueue_.push_back(std::move(order));
 }
 
 void OrderMachine::SkipAndSendOrder(std::shared_ptr<Order> order) {
     CheckPresent(order, "order");
     ordersQueue_.clear();
-    ReplaceOrder(std::move(order));
+    Start(order);
 }
 
 void OrderMachine::ChangeCurrentOrder(std::shared_ptr<Order> newOrder, bool isPushCurrentToStack) {

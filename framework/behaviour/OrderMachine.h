@@ -26,13 +26,15 @@ concept OrderRange = std::ranges::input_range<R> &&
 // order that leaves without being announced anew is dropped silently. A listener may call any
 // operation: the nested announcement runs to its end inside the listener, then the outer
 // announcement goes on with the remaining listeners of the outer order's class, with the
-// outer order (kept alive until they are done). Every order given must be present: a null
-// one throws ArgumentNullException before anything changes.
+// outer order (kept alive until they are done, even when a listener destroys the machine).
+// Every order given must be present: a null one throws ArgumentNullException before anything
+// changes.
 class OrderMachine : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(OrderMachine, ::Platform::SceneComponent)
 
     OrderMachine();
+    ~OrderMachine() override;
 
     // Makes newOrder current and announces it. Returns the order it displaced, which is
     // neither announced nor kept.
@@ -115,8 +117,19 @@ public:
     OrderMachineEvent OnOrderReceived;
 
 private:
-    // ReplaceOrder for an order known to be present, without handing back the displaced one.
-    void Announce(std::shared_ptr<Order> order);
+    // Makes the order current and announces it; `order` is left with the displaced one.
+    void Start(std::shared_ptr<Order>& order);
+    void StartNullOrder();
+    // Announces the current order.
+    void AnnounceCurrent();
+    // The slow ends of the sends: a list without room, a stack push ahead of waiting orders.
+    void AppendGrowing(std::shared_ptr<Order>& order);
+    void InsertAtFront(std::shared_ptr<Order>& order);
+    // Drops the waiting orders at the front that nobody listens for.
+    void DropUnheardOrders();
+    // Removes the first waiting order.
+    void DropFront();
+    void MoveUpBehindFront();
 
     // Inserts the orders at `index` keeping their order, after checking that all are present
     // (`name` is the caller's parameter); returns how many. The orders are copied first: they

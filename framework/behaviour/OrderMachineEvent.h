@@ -31,7 +31,7 @@ public:
         if (list == nullptr) {
             auto created = std::make_unique<Listeners<TOrder>>();
             list = created.get();
-            lists_.emplace_back(typeid(TOrder), std::move(created));
+            lists_.push_back({&typeid(TOrder), std::move(created)});
         }
         list->event.Add(listener);
     }
@@ -45,7 +45,11 @@ public:
     }
 
     // Calls the listeners of the order's own runtime class, in registration order.
-    void Invoke(const Order& order) const;
+    void Invoke(const Order& order) const {
+        if (const ListenerList* list = Find(typeid(order))) {
+            list->Invoke(order);
+        }
+    }
 
     // Listeners of exactly this class.
     int32_t GetListenersCount(std::type_index orderType) const;
@@ -70,11 +74,27 @@ private:
         Platform::Event<const TOrder&> event;
     };
 
-    ListenerList* Find(std::type_index orderType) const;
+    struct Entry {
+        const std::type_info* type;
+        std::unique_ptr<ListenerList> list;
+    };
+
+    // A class is found by the address of its type information, which it has once here;
+    // comparing in full, as a class whose type information came twice would need, is left to
+    // a miss.
+    ListenerList* Find(const std::type_info& orderType) const {
+        for (const Entry& entry : lists_) {
+            if (entry.type == &orderType) {
+                return entry.list.get();
+            }
+        }
+        return FindEqual(orderType);
+    }
+    ListenerList* FindEqual(std::type_index orderType) const;
 
     // A class keeps its entry once it has had a listener, so an announcement in progress never
     // loses the list it walks; an empty entry counts as no listeners.
-    std::vector<std::pair<std::type_index, std::unique_ptr<ListenerList>>> lists_;
+    std::vector<Entry> lists_;
 };
 
 }  // namespace VORKEngine::OrderSystem

@@ -107,17 +107,36 @@ float Timer::GetTimePercent() const {
     return interval != 0.0F ? time / interval : 0.0F;
 }
 
-void Timer::Advance(float deltaTime) {
-    // This dispatch may still hold a subscription that a pause, or a stop and a fresh start,
-    // has replaced since it began.
-    if (isPaused_ || !isRunned_ || time <= 0.0F ||
-        (subscribedDuring_ != 0 && subscribedDuring_ == VORKEngineLoop::PreUpdateDispatch())) {
+// Inline, so that the loop's call of the bound delegate is the countdown itself; with no call
+// left on the common path, it needs no stack frame either.
+[[gnu::always_inline]] inline void Timer::Advance(float deltaTime) {
+    if (staleCalls_ != 0) [[unlikely]] {
+        AdvanceUnlessStale(deltaTime);
         return;
     }
-    time -= speed * deltaTime;
+    CountDown(deltaTime);
+}
+
+inline void Timer::CountDown(float deltaTime) {
+    const float left = time;
+    if (left <= 0.0F) {
+        return;
+    }
+    time = left - speed * deltaTime;
     if (time <= 0.0F) {
         Elapse();
     }
+}
+
+// This dispatch may still hold a subscription that a pause, or a stop and a fresh start, has
+// replaced since it began. Once the dispatch a subscription was made during is over, no stale
+// one is left to call.
+[[gnu::noinline]] void Timer::AdvanceUnlessStale(float deltaTime) {
+    if (staleCalls_ == kUnsubscribed || staleCalls_ == VORKEngineLoop::PreUpdateDispatch()) {
+        return;
+    }
+    staleCalls_ = 0;
+    CountDown(deltaTime);
 }
 
 void Timer::StopWith(StopResone reason) {
@@ -146,7 +165,7 @@ void Timer::Subscribe() {
     VORKEngineLoop& loop = VORKEngineLoop::Instance();
     loop.OnPreUpdate.Add(VORKEngineLoop::UpdateHandler::Bind<&Timer::Advance>(this), preUpdate_);
     subscribedLoop_ = loop;
-    subscribedDuring_ = VORKEngineLoop::PreUpdateDispatch();
+    staleCalls_ = VORKEngineLoop::PreUpdateDispatch();
 }
 
 void Timer::Unsubscribe() {
@@ -154,6 +173,7 @@ void Timer::Unsubscribe() {
         loop->OnPreUpdate.Remove(preUpdate_);
     }
     subscribedLoop_ = nullptr;
+    staleCalls_ = kUnsubscribed;
 }
 
 }  // namespace VORKEngine::Utils

@@ -19,6 +19,14 @@ namespace VORKEngine::Utils {
 // out then raises OnElapsed. Held by value in its owner; not copyable, since the loop calls it
 // by address.
 class Timer {
+    // These three first, so that the frame loop's call finds all it reads in one cache line.
+    // Whether a call from the loop may be a stale one: kUnsubscribed while not subscribed
+    // (stopped or paused), the number of the pre-update dispatch it subscribed during, or 0 once
+    // no stale subscription can call it. An advance thus makes one test in the common case.
+    int64_t staleCalls_ = kUnsubscribed;
+    float time = 0.0F;
+    float speed = 1.0F;
+
     VORK_REFLECT_STRUCT(Timer)
 
     enum class StopResone { Elapsed = 0, Stoped = 1 };
@@ -68,19 +76,18 @@ private:
     class Operation;
 
     void Advance(float deltaTime);
+    void AdvanceUnlessStale(float deltaTime);
+    void CountDown(float deltaTime);
     void StopWith(StopResone reason);
     void Elapse();
     void Subscribe();
     void Unsubscribe();
 
+    static constexpr int64_t kUnsubscribed = -1;
+
     float interval = 0.0F;
-    float time = 0.0F;
     bool isRunned_ = false;
-    float speed = 1.0F;
     bool isPaused_ = false;
-    // The loop's pre-update dispatch this timer subscribed during, 0 when outside one. Beside
-    // the fields above, so that an advance reads one cache line.
-    int64_t subscribedDuring_ = 0;
     // The loop this timer is subscribed to; none while it is not.
     Platform::Ref<VORKEngineLoop> subscribedLoop_;
     // Its place in that loop's OnPreUpdate, so a timer that restarts every few frames leaves

@@ -23,7 +23,8 @@ public:
 
     // Binds a free function or a captureless lambda chosen at run time; its identity is the
     // pointer, so binding the same function twice compares equal.
-    explicit Delegate(FunctionPointer function) : function_(function), stub_(&CallPointer) {
+    explicit Delegate(FunctionPointer function) : stub_(&CallPointer) {
+        target_.function = function;
         if (function == nullptr) {
             throw ArgumentNullException("function");
         }
@@ -38,7 +39,7 @@ public:
             throw ArgumentNullException("receiver");
         }
         Delegate delegate;
-        delegate.receiver_ = const_cast<void*>(static_cast<const void*>(receiver));
+        delegate.target_.receiver = const_cast<void*>(static_cast<const void*>(receiver));
         // Bound through a const or a mutable pointer, it is the same callback.
         delegate.stub_ = &CallMember<F, std::remove_const_t<C>>;
         return delegate;
@@ -55,41 +56,50 @@ public:
 
     explicit operator bool() const { return stub_ != nullptr; }
 
-    // The target is read before the call goes out, so the call may overwrite or free this
-    // delegate (an event's list that grows during its dispatch moves its delegates).
-    R operator()(Args... args) const { return stub_(*this, std::forward<Args>(args)...); }
+    // The target goes to the stub by value, so the call may overwrite or free this delegate
+    // (an event's list that grows during its dispatch moves its delegates).
+    R operator()(Args... args) const { return stub_(target_, std::forward<Args>(args)...); }
 
     bool operator==(const Delegate& other) const {
         if (stub_ != other.stub_) {
             return false;
         }
-        return stub_ == &CallPointer ? function_ == other.function_ : receiver_ == other.receiver_;
+        return stub_ == &CallPointer ? target_.function == other.target_.function
+                                     : target_.receiver == other.target_.receiver;
     }
 
 private:
-    using Stub = R (*)(const Delegate&, Args&&...);
+    // Which member is live follows from the stub: CallPointer reads function, the rest
+    // receiver.
+    union Target {
+        void* receiver;
+        FunctionPointer function;
+    };
+    // The target and the arguments go by value, as the signature has them, so a number or a
+    // receiver travels in a register rather than through memory.
+    using Stub = R (*)(Target, Args...);
 
     template <auto F, class C>
-    static R CallMember(const Delegate& self, Args&&... args) {
-        return static_cast<R>(
-            std::invoke(F, static_cast<C*>(self.receiver_), std::forward<Args>(args)...));
+    static R CallMember(Target target, Args... args) {
+        C* receiver = static_cast<C*>(target.receiver);
+        if constexpr (std::is_member_function_pointer_v<decltype(F)>) {
+            // A direct call, which the compiler may inline here, as it does not through invoke.
+            return static_cast<R>((receiver->*F)(std::forward<Args>(args)...));
+        } else {
+            return static_cast<R>(std::invoke(F, receiver, std::forward<Args>(args)...));
+        }
     }
 
     template <auto F>
-    static R CallFree(const Delegate&, Args&&... args) {
+    static R CallFree(Target, Args... args) {
         return static_cast<R>(std::invoke(F, std::forward<Args>(args)...));
     }
 
-    static R CallPointer(const Delegate& self, Args&&... args) {
-        return self.function_(std::forward<Args>(args)...);
+    static R CallPointer(Target target, Args... args) {
+        return target.function(std::forward<Args>(args)...);
     }
 
-    // Which member is live follows from the stub: CallPointer reads function_, the rest
-    // receiver_.
-    union {
-        void* receiver_ = nullptr;
-        FunctionPointer function_;
-    };
+    Target target_{};
     Stub stub_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -142,28 +143,16 @@ public:
     // A throwing subscriber ends the dispatch; the exception reaches the caller. A subscriber
     // may destroy this event: the dispatches under way then finish on its list.
     void Invoke(Args... args) const {
-        const size_t entries = entries_.size();
-        if (entries == removed_) {
-            return;
-        }
+        const Entry* first = entries_.data();
+        const Entry* last = std::to_address(entries_.end());
         // A lone subscriber needs no record of the dispatch: nothing of the list is read after
         // its call, whatever the call does to the list.
-        if (entries == 1) {
-            entries_.front().handler(args...);
+        if (last == first + 1 && removed_ == 0) {
+            first->handler(args...);
             return;
         }
-        const uint64_t start = ++clock_;
-        // Entries removed before now are skipped; with none such, all are called, those
-        // removed during the dispatch too. The list's storage is read anew for each: a
-        // subscriber may have moved it. Calls are made in place, since a delegate reads its
-        // target before the call goes out.
-        const bool skips = removed_ != 0;
-        Dispatch dispatch(*this);
-        for (size_t i = 0; i < entries; ++i) {
-            const Entry& entry = dispatch.data[i];
-            if (!skips || entry.removedAt >= start) {
-                entry.handler(args...);
-            }
+        if (static_cast<size_t>(last - first) != removed_) {
+            InvokeAll(args...);
         }
     }
 
@@ -214,6 +203,12 @@ private:
         Dispatch(const Dispatch&) = delete;
         Dispatch& operator=(const Dispatch&) = delete;
 
+        // The entry `offset` bytes into the list: a walk by byte offsets finds each entry with
+        // one addition to the storage, which it must read anew for every call.
+        const Entry& At(size_t offset) const {
+            return *reinterpret_cast<const Entry*>(reinterpret_cast<const char*>(data) + offset);
+        }
+
         // The outermost dispatch sweeps the list, or frees it when the event is gone.
         [[gnu::noinline]] void End() {
             if (event != nullptr) {
@@ -232,6 +227,30 @@ private:
         // The outermost dispatch owns the list of an event destroyed under it.
         List* orphaned = nullptr;
     };
+
+    // Out of line, so that the inline tests above, and a lone call, need no registers saved.
+    [[gnu::noinline]] void InvokeAll(Args... args) const {
+        const size_t entries = entries_.size();
+        const uint64_t start = ++clock_;
+        // The list's storage is read anew for each call: a subscriber may have moved it. Calls
+        // are made in place, since a delegate hands its target to the call by value.
+        Dispatch dispatch(*this);
+        const size_t bytes = entries * sizeof(Entry);
+        if (removed_ == 0) {
+            // None removed before now: all are called, those removed during the dispatch too.
+            for (size_t offset = 0; offset != bytes; offset += sizeof(Entry)) {
+                dispatch.At(offset).handler(args...);
+            }
+            return;
+        }
+        // Entries removed before now are skipped.
+        for (size_t offset = 0; offset != bytes; offset += sizeof(Entry)) {
+            const Entry& entry = dispatch.At(offset);
+            if (entry.removedAt >= start) {
+                entry.handler(args...);
+            }
+        }
+    }
 
     static bool IsSubscribed(const Entry& entry, const Handler& handler) {
         return entry.removedAt == kSubscribed && entry.handler == handler;

@@ -13,6 +13,7 @@
 #include "framework/behaviour/Order.h"
 #include "framework/behaviour/StateMachine.h"
 #include "platform/core/Errors.h"
+#include "platform/scene/Destroy.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/World.h"
 #include "tests/support/recording/EventLog.h"
@@ -471,6 +472,52 @@ TEST_F(OrderMachineTest, AListenerCompletingItsOrderNestsTheNextAnnouncement) {
 
     EXPECT_EQ(events.Take(), (Tests::Events{"heard A", "heard B", "second B", "second A"}));
     EXPECT_EQ(Current(), "B");
+}
+
+// Whatever a listener does to the machine, the order it heard stays alive for the listeners
+// after it, even when only the machine held it.
+TEST_F(OrderMachineTest, AnAnnouncedOrderOutlivesWhatItsListenersDoToTheMachine) {
+    struct Case {
+        const char* name;
+        std::function<void(OrderMachine&)> onA;
+        Tests::Events announced;
+    };
+    const std::vector<Case> cases = {
+        {"replace",
+         [](OrderMachine& m) { m.ReplaceOrder(T("C")); },
+         {"heard A", "heard C", "second C", "second A"}},
+        {"skip and send",
+         [](OrderMachine& m) { m.SkipAndSendOrder(T("C")); },
+         {"heard A", "heard C", "second C", "second A"}},
+        {"change without pushing",
+         [](OrderMachine& m) { m.ChangeCurrentOrder(T("C"), false); },
+         {"heard A", "heard C", "second C", "second A"}},
+        {"clear", [](OrderMachine& m) { m.Clear(); }, {"heard A", "heard null", "second A"}},
+        {"destroy the machine",
+         [](OrderMachine& m) { Platform::Destroy(m); },
+         {"heard A", "second A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& orders = Platform::SceneObject::Create("Unit").AddComponent<OrderMachine>();
+        Listener first(events, "heard");
+        Listener second(events, "second");
+        orders.OnOrderReceived.AddListener(first.ForTagged());
+        orders.OnOrderReceived.AddListener(first.ForIdle());
+        orders.OnOrderReceived.AddListener(second.ForTagged());
+        first.action = [&](const Order& order) {
+            if (TagOf(order) == "A") {
+                c.onA(orders);
+            }
+        };
+        orders.SendOrderToQueue(T("X"));
+        orders.SendOrderToQueue(T("A"));
+        events.Take();
+
+        orders.CompliteCurrentOrder();
+
+        EXPECT_EQ(events.Take(), c.announced);
+    }
 }
 
 TEST_F(OrderMachineTest, ListenersChangedDuringAnAnnouncementCountFromTheNextOne) {
