@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/KeyShortcuts.h"
 #include "app/MainScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/GlBackend.h"
@@ -31,6 +32,7 @@ std::optional<int> RunWindow(const Options& options) {
 
     Platform::Renderer renderer(std::move(backend));
     const Platform::UiOverlay ui(*window, renderer);
+    const KeyShortcuts keys(*window);
     if (LoadMainScene(options, true) == nullptr) {
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/economy/BigValueFormat.h"
 #include "framework/economy/CurrencyCounterUI.h"
+#include "framework/economy/CurrencyGrant.h"
 #include "framework/economy/CurrencySystem.h"
 #include "framework/economy/CurrencyType.h"
 #include "framework/economy/DefaultExperienceMather.h"
@@ -16,9 +17,9 @@ namespace VORKEngine {
 
 void RegisterEconomyTypes() {
     Platform::TypeRegistry::Instance()
-        .RegisterTypes<CurrencyType, CurrencySystem, CurrencyCounterUI, BigValueFormat, Upgrade,
-                       UpgradeSystem, UpgradeButton, ExperienceMather, DefaultExperienceMather,
-                       ExperienceSystem>();
+        .RegisterTypes<CurrencyType, CurrencySystem, CurrencyCounterUI, CurrencyGrant,
+                       BigValueFormat, Upgrade, UpgradeSystem, UpgradeButton, ExperienceMather,
+                       DefaultExperienceMather, ExperienceSystem>();
 }
 
 }  // namespace VORKEngine

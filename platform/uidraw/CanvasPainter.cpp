@@ -87,27 +87,28 @@ void CanvasPainter::Paint(const Canvas& canvas, const CanvasFit& fit, ImDrawList
     fit_ = fit;
     canvasSize_ = canvas.referenceResolution;
     list_ = &list;
-    Visit(canvas.GetSceneObject(), Rect::FromMinSize({}, canvasSize_), true);
+    Visit(canvas.GetSceneObject(), Rect::FromMinSize({}, canvasSize_), true, Rgba::White());
     list_ = nullptr;
 }
 
-void CanvasPainter::Visit(const SceneObject& object, const Rect& parentLayout, bool isCanvas) {
+void CanvasPainter::Visit(const SceneObject& object, const Rect& parentLayout, bool isCanvas,
+                          Rgba inheritedTint) {
     if (!object.ActiveInHierarchy() || (!isCanvas && object.GetComponent<Canvas>() != nullptr)) {
         return;
     }
     const Rect layout = RectTransform::LayoutOf(object, parentLayout, canvasSize_);
+    const Rgba tint = inheritedTint * ButtonTint(object, pointers_);
     if (isCanvas || object.GetComponent<RectTransform>() != nullptr) {
-        DrawWidgets(object, layout);
+        DrawWidgets(object, layout, tint);
     }
     for (size_t i = 0; i < object.ChildObjectCount(); ++i) {
-        Visit(object.ChildObject(i), layout, false);
+        Visit(object.ChildObject(i), layout, false, tint);
     }
 }
 
-void CanvasPainter::DrawWidgets(const SceneObject& object, const Rect& layout) {
+void CanvasPainter::DrawWidgets(const SceneObject& object, const Rect& layout, Rgba tint) {
     const Box box{fit_.ToWindow({layout.x, layout.y + layout.height}),
                   fit_.ToWindow({layout.x + layout.width, layout.y})};
-    const Rgba tint = ButtonTint(object, pointers_);
     const Slider* slider = object.GetComponent<Slider>();
     const bool bar = slider != nullptr && slider->IsActiveAndEnabled();
     const float fill = bar ? slider->NormalizedValue() : 1.0F;
@@ -124,7 +125,7 @@ void CanvasPainter::DrawWidgets(const SceneObject& object, const Rect& layout) {
             DrawImage(*image, tint, fill, box);
             barFilled = bar;
         } else if (const auto* text = dynamic_cast<const Text*>(&component)) {
-            DrawText(*text, box);
+            DrawText(*text, tint, box);
         }
     }
     if (bar && !barFilled) {
@@ -154,15 +155,15 @@ void CanvasPainter::DrawImage(const Image& image, Rgba tint, float fill, const B
                     ImVec2(fraction, 1), ImGuiColour(colour));
 }
 
-void CanvasPainter::DrawText(const Text& text, const Box& box) {
+void CanvasPainter::DrawText(const Text& text, Rgba tint, const Box& box) {
     const float size = static_cast<float>(text.fontSize) * fit_.Scale();
-    if (text.text.empty() || size <= 0.0F || text.color.a <= 0.0F) {
+    const Rgba colour = text.color * tint;
+    if (text.text.empty() || size <= 0.0F || colour.a <= 0.0F) {
         return;
     }
     const std::string_view all = text.text;
     const size_t lines = static_cast<size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
     float y = BlockY(text.alignment, box.min.y, box.max.y, size * static_cast<float>(lines));
-    const ImU32 colour = ImGuiColour(text.color);
     size_t begin = 0;
     while (begin <= all.size()) {
         const size_t end = std::min(all.find('\n', begin), all.size());
@@ -170,7 +171,7 @@ void CanvasPainter::DrawText(const Text& text, const Box& box) {
         const char* last = all.data() + end;
         const float width = font_.CalcTextSizeA(size, FLT_MAX, 0.0F, first, last).x;
         const float x = LineX(text.alignment, box.min.x, box.max.x, width);
-        list_->AddText(&font_, size, ImVec2(x, y), colour, first, last);
+        list_->AddText(&font_, size, ImVec2(x, y), ImGuiColour(colour), first, last);
         y += size;
         begin = end + 1;
     }

@@ -23,8 +23,8 @@ class Text;
 // draw; a canvas further down is left to draw on its own. Looks:
 // - an image fills its rectangle from the left edge by its fill amount, with its sprite's
 //   picture or as a plain rectangle, tinted by its colour and its sprite's;
-// - a button tints the images on its object: darker while pressed, faded while it refuses
-//   clicks;
+// - a button tints its widgets and everything below it, so its labels go with it: darker
+//   while pressed, faded while it refuses clicks;
 // - a slider is a bar: a dark track, filled from the left up to its value by the images on its
 //   object (or a light fill when it has none);
 // - a text label draws its lines (broken at newlines) aligned in its rectangle, its font size
@@ -41,10 +41,12 @@ private:
         Vec2 max;  // lower-right
     };
 
-    void Visit(const SceneObject& object, const Rect& parentLayout, bool isCanvas);
-    void DrawWidgets(const SceneObject& object, const Rect& layout);
+    // inheritedTint is that of the buttons above the object.
+    void Visit(const SceneObject& object, const Rect& parentLayout, bool isCanvas,
+               Rgba inheritedTint);
+    void DrawWidgets(const SceneObject& object, const Rect& layout, Rgba tint);
     void DrawImage(const Image& image, Rgba tint, float fill, const Box& box);
-    void DrawText(const Text& text, const Box& box);
+    void DrawText(const Text& text, Rgba tint, const Box& box);
     void FillBox(const Box& box, float fill, Rgba colour);
 
     const ImFont& font_;

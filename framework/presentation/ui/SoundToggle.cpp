@@ -16,7 +16,12 @@ void SoundToggle::Awake() {
         throw Platform::InvalidOperationException("SoundToggle needs a Toggle on its object");
     }
     toggle->OnToggled.Add<&SoundToggle::OnToggled>(this);
-    toggle->IsChecked(!AudioController::Instance().SoundMuted());
+}
+
+void SoundToggle::OnEnable() {
+    if (Toggle* shown = toggle.Get()) {
+        shown->IsChecked(!AudioController::Instance().SoundMuted());
+    }
 }
 
 void SoundToggle::OnDestroy() {
@@ -25,10 +30,14 @@ void SoundToggle::OnDestroy() {
     }
 }
 
-void SoundToggle::OnToggled(Toggle& /*sender*/, bool isChecked) {
+void SoundToggle::SwitchSound(bool on) {
     AudioController& controller = AudioController::Instance();
-    controller.SoundMuted(!isChecked);
-    controller.MusicMuted(!isChecked);
+    controller.SoundMuted(!on);
+    controller.MusicMuted(!on);
+}
+
+void SoundToggle::OnToggled(Toggle& /*sender*/, bool isChecked) {
+    SwitchSound(isChecked);
 }
 
 }  // namespace VORKEngine::UI

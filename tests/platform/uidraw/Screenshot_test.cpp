@@ -175,6 +175,56 @@ TEST_F(UiScreenshot, WidgetsShowTheirColoursWhereTheirRectanglesAre) {
     EXPECT_LT(debug.r + debug.b, 5);
 }
 
+// Two buttons with white labels over the black of a frame without a camera: one takes clicks
+// (0..160 x 0..240), the other refuses them (160..320 x 0..240).
+constexpr const char* kLabelledButtons = R"({"objects": [{
+  "name": "Shop",
+  "components": [{"type": "Platform.Canvas", "fields": {"referenceResolution": [320, 240]}}],
+  "children": [
+    {"name": "Open",
+     "components": [
+       {"type": "Platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]}},
+       {"type": "Platform.Button"}],
+     "children": [
+       {"name": "Label",
+        "components": [
+          {"type": "Platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"type": "Platform.Text", "fields": {"text": "MMM", "fontSize": 48, "color": "#ffffff", "alignment": "MiddleCenter"}}]}]},
+    {"name": "Shut",
+     "components": [
+       {"type": "Platform.RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+       {"type": "Platform.Button", "fields": {"interactable": false}}],
+     "children": [
+       {"name": "Label",
+        "components": [
+          {"type": "Platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"type": "Platform.Text", "fields": {"text": "MMM", "fontSize": 48, "color": "#ffffff", "alignment": "MiddleCenter"}}]}]}]
+}]})";
+
+// Pixels of the columns fromX..toX at least this bright on every channel.
+int BrightPixels(const Platform::PixelImage& image, int fromX, int toX, int brightness) {
+    int bright = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            const Pixel p = At(image, x, y);
+            bright += p.r >= brightness && p.g >= brightness && p.b >= brightness ? 1 : 0;
+        }
+    }
+    return bright;
+}
+
+TEST_F(UiScreenshot, AButtonThatRefusesClicksFadesItsLabelsWithIt) {
+    overlay = std::make_unique<Platform::UiOverlay>(gl.Window(), gl.Renderer());
+    Platform::Content::LoadSceneFromText(kLabelledButtons, "Shop");
+    Frame();
+    const Platform::PixelImage image = gl.Screenshot();
+    ASSERT_EQ(image.rgba.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+    EXPECT_GT(BrightPixels(image, 0, 160, 240), 100);
+    // Still there to read, but dimmed.
+    EXPECT_EQ(BrightPixels(image, 160, 320, 160), 0);
+    EXPECT_GT(BrightPixels(image, 160, 320, 60), 100);
+}
+
 TEST_F(UiScreenshot, AMissingFontFallsBackToTheBuiltInOneWithOneWarning) {
     overlay =
         std::make_unique<Platform::UiOverlay>(gl.Window(), gl.Renderer(), "/nonexistent/font.ttf");

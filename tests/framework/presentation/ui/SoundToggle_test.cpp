@@ -71,6 +71,22 @@ TEST_F(SoundToggleTest, ItShowsTheControllersStateWhenCreated) {
     EXPECT_TRUE(music->Mute());
 }
 
+TEST_F(SoundToggleTest, SwitchedWhileAwayItShowsTheSoundsStateWhenItReturns) {
+    Toggle& toggle = MakeToggle();
+    toggle.GetSceneObject().SetActive(false);
+    SoundToggle::SwitchSound(false);
+    EXPECT_TRUE(music->Mute());
+    EXPECT_TRUE(sound->Mute());
+    EXPECT_TRUE(toggle.IsChecked());
+
+    toggle.GetSceneObject().SetActive(true);
+    EXPECT_FALSE(toggle.IsChecked());
+    // Back on screen it switches as before.
+    toggle.GetComponent<Platform::Button>()->Click();
+    EXPECT_FALSE(music->Mute());
+    EXPECT_FALSE(sound->Mute());
+}
+
 TEST_F(SoundToggleTest, WithoutAToggleItSaysWhy) {
     SceneObject::Create("Bare").AddComponent<SoundToggle>();
     EXPECT_EQ(TakeWarnings(),
