@@ -14,9 +14,14 @@ struct Options {
     // Whether --seconds was given: a window then closes after that many seconds.
     bool secondsGiven = false;
     uint64_t seed = 1;
+    bool seedGiven = false;
     std::string contentDir;
     // Set for a headless run that records its sound to this WAV file.
     std::string recordFile;
+    // Set for a run that writes its seed, its length and the player's clicks to this file.
+    std::string recordInputFile;
+    // Set for a run that plays such a file back: its seed, its clicks, its length.
+    std::string replayFile;
     // Set for a screenshot run: the PNG to write after `frames` frames.
     std::string screenshotFile;
     int32_t frames = 60;
@@ -26,6 +31,9 @@ struct Options {
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
 // do not make sense or ask for a run that cannot be made exactly (more seconds or frames than
 // the run's clock and frame counter hold).
+// The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
+constexpr float kMaxRunSeconds = 16777216.0F;
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Clicks.h"
 
 namespace App {
 
@@ -35,7 +36,8 @@ void KeyShortcuts::ToggleSound() {
     using VORKEngine::UI::SoundToggle;
     if (const SoundToggle* shown = Platform::SceneManager::FindFirstComponent<SoundToggle>()) {
         if (Platform::Button* button = shown->GetComponent<Platform::Button>()) {
-            button->Click();
+            // As the pointer would, so a recorded run hears it.
+            Platform::Clicks::Click(*button);
             return;
         }
     }
