@@ -26,6 +26,8 @@ struct Options {
     std::string screenshotFile;
     int32_t frames = 60;
     bool framesGiven = false;
+    // Locations a headless run plays in a row before it ends; 0 for no such end.
+    int32_t locations = 0;
 };
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
@@ -33,6 +35,8 @@ struct Options {
 // the run's clock and frame counter hold).
 // The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
 constexpr float kMaxRunSeconds = 16777216.0F;
+// The most locations --locations plays in a row.
+constexpr int32_t kMaxLocations = 1'000'000;
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
