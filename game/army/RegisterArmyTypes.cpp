@@ -7,7 +7,6 @@
 #include "game/army/HelicopterAnimations.h"
 #include "game/army/JoyComponent.h"
 #include "game/army/Missle.h"
-#include "game/army/OpeningOrders.h"
 #include "game/army/Ram.h"
 #include "game/army/RamWeapon.h"
 #include "game/army/Rammer.h"
@@ -18,7 +17,7 @@
 void RegisterArmyTypes() {
     Platform::TypeRegistry::Instance()
         .RegisterTypes<JoyComponent, AttachModule, AttachModule::PointInfo,
-                       AttachModule::PointState, Ram, Rammer, RamWeapon, OpeningOrders, Shooter,
-                       Rogue, Helicopter, HelicopterAnimations, BowWeapon, BowWeapon::Tier, Missle,
-                       Missle::State, GameConstants>();
+                       AttachModule::PointState, Ram, Rammer, RamWeapon, Shooter, Rogue, Helicopter,
+                       HelicopterAnimations, BowWeapon, BowWeapon::Tier, Missle, Missle::State,
+                       GameConstants>();
 }

@@ -140,8 +140,7 @@ void GlobalAI::LeaveCastle() {
         orders->SkipAndSendOrder(std::make_shared<MoveOrder>(path_.back()));
         orders->SendOrderToQueue(std::make_shared<MoveOrder>(path_.front()));
         // Without a win region the army celebrates at the door.
-        const Platform::Vec3 gathering =
-            winRegion ? winRegion->GetRandomPoint() : path_.front();
+        const Platform::Vec3 gathering = winRegion ? winRegion->GetRandomPoint() : path_.front();
         orders->SendOrderToQueue(std::make_shared<MoveOrder>(gathering));
         orders->SendOrderToQueue(std::make_shared<JoyOrder>());
     }

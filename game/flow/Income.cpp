@@ -36,7 +36,8 @@ void Income::OnLocationStarted(Location& location) {
         previous->OnDamaged.Remove<&Income::OnDamaged>(this);
     }
     ::Castle* castle = location.Castle();
-    currentCastle = castle != nullptr ? castle->GetComponent<VORKEngine::HealthComponent>() : nullptr;
+    currentCastle =
+        castle != nullptr ? castle->GetComponent<VORKEngine::HealthComponent>() : nullptr;
     if (VORKEngine::HealthComponent* health = currentCastle.Get()) {
         health->OnDamaged.Add<&Income::OnDamaged>(this);
     }

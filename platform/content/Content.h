@@ -30,7 +30,10 @@ constexpr size_t kMaxLoadedObjects = size_t{1} << 19;
 //              "components": [{"type", "id", "enabled", "fields": {...}}...],
 //              "children": [object...]}
 //             or {"template": "<path>", ...} for an instance of a template, where the other
-//             keys override or add to what the template gives.
+//             keys override or add to what the template gives, and
+//             "inside": [{"path": "<child>/<grandchild>", "active", "components": [...]}...]
+//             switches objects inside it on or off and adds components to them, which may
+//             refer to ids of the file of the instance.
 // A load either succeeds whole or fails with a ContentError and creates nothing. Files are read
 // only when they are regular files inside the content folder; files load each other at most
 // kMaxLoadDepth deep, and one load builds at most kMaxLoadedObjects objects, templates'

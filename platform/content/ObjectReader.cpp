@@ -1,6 +1,8 @@
 #include "platform/content/ObjectReader.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/content/Content.h"
 #include "platform/content/ContentState.h"
@@ -16,9 +18,11 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",     "id",    "active",     "layer",    "position",
-                                       "rotation", "scale", "components", "children", "template"};
+constexpr const char* kObjectKeys[] = {"name",     "id",       "active", "layer",
+                                       "position", "rotation", "scale",  "components",
+                                       "children", "template", "inside"};
 constexpr const char* kComponentKeys[] = {"type", "id", "enabled", "fields"};
+constexpr const char* kInsideKeys[] = {"path", "active", "components"};
 
 template <size_t N>
 void CheckKeys(const Json& json, const char* const (&allowed)[N], const char* what,
@@ -105,6 +109,75 @@ void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) 
     }
 }
 
+void ReadComponents(const Json& components, SceneObject& object, LoadContext& context) {
+    if (!components.is_array()) {
+        context.Fail(std::string("expected an array of components, got ") +
+                     JsonKindName(components));
+    }
+    for (size_t i = 0; i < components.size(); ++i) {
+        const PlaceScope item(context, i);
+        ReadComponent(components[i], object, context);
+    }
+}
+
+// The descendant of root that a path of child names ("Panel/Button") leads to, the first child
+// of each name on the way.
+SceneObject& Descendant(SceneObject& root, const Json& path, LoadContext& context) {
+    const PlaceScope scope(context, "path");
+    if (!path.is_string() || path.get_ref<const std::string&>().empty()) {
+        context.Fail("expected the names of a descendant, \"<child>/<grandchild>\", got " +
+                     path.dump());
+    }
+    const std::string& names = path.get_ref<const std::string&>();
+    SceneObject* at = &root;
+    size_t begin = 0;
+    while (begin <= names.size()) {
+        const size_t end = std::min(names.find('/', begin), names.size());
+        const std::string_view name(names.data() + begin, end - begin);
+        SceneObject* next = nullptr;
+        for (size_t i = 0; i < at->ChildObjectCount() && next == nullptr; ++i) {
+            if (at->ChildObject(i).Name() == name) {
+                next = &at->ChildObject(i);
+            }
+        }
+        if (next == nullptr) {
+            context.Fail("expected the names of a descendant of the template, but '" + at->Name() +
+                         "' has no child '" + std::string(name) + "'");
+        }
+        at = next;
+        begin = end + 1;
+    }
+    return *at;
+}
+
+// What an instance adds to objects inside its template: the template's own file cannot refer
+// to the scene around the instance, the instance can.
+void ReadInside(const Json& inside, SceneObject& instance, LoadContext& context) {
+    if (!inside.is_array()) {
+        context.Fail(std::string("expected an array of {\"path\", \"active\", \"components\"}, "
+                                 "got ") +
+                     JsonKindName(inside));
+    }
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const PlaceScope item(context, i);
+        const Json& part = inside[i];
+        if (!part.is_object() || !part.contains("path")) {
+            context.Fail(std::string("expected {\"path\": ..., \"components\": [...]}, got ") +
+                         JsonKindName(part));
+        }
+        CheckKeys(part, kInsideKeys, "a part inside an instance", context);
+        SceneObject& object = Descendant(instance, part["path"], context);
+        if (part.contains("active")) {
+            const PlaceScope scope(context, "active");
+            object.SetActive(ReadAs<bool>(part["active"], context));
+        }
+        if (part.contains("components")) {
+            const PlaceScope scope(context, "components");
+            ReadComponents(part["components"], object, context);
+        }
+    }
+}
+
 SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent, LoadContext& context) {
     if (!json.contains("template")) {
         SceneObject& object = SceneObject::Create("Object", scene);
@@ -188,15 +261,14 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
     }
     if (json.contains("components")) {
         const PlaceScope scope(context, "components");
-        const Json& components = json["components"];
-        if (!components.is_array()) {
-            context.Fail(std::string("expected an array of components, got ") +
-                         JsonKindName(components));
+        ReadComponents(json["components"], object, context);
+    }
+    if (json.contains("inside")) {
+        const PlaceScope scope(context, "inside");
+        if (!json.contains("template")) {
+            context.Fail("expected 'inside' on an instance of a template only");
         }
-        for (size_t i = 0; i < components.size(); ++i) {
-            const PlaceScope item(context, i);
-            ReadComponent(components[i], object, context);
-        }
+        ReadInside(json["inside"], object, context);
     }
     if (json.contains("children")) {
         const PlaceScope scope(context, "children");

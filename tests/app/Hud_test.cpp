@@ -17,6 +17,7 @@
 #include "framework/presentation/ui/MainMenu.h"
 #include "framework/presentation/ui/Toggle.h"
 #include "framework/units/StatsComponent.h"
+#include "game/ui/HPBar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneObject.h"
@@ -201,10 +202,11 @@ TEST_F(HudTest, TheHudsPiecesSitInsideTheScreenApartFromEachOther) {
         }
         rects.push_back(rect);
     }
-    // The bar's slot is an empty place at the top, above everything else.
+    // The bar's slot is a place at the top, above everything else, holding the HP bar alone.
     const SceneObject& slot = Tests::GetObject("HP Bar Slot");
     EXPECT_EQ(slot.ComponentCount(), 2U);  // its Transform and RectTransform
-    EXPECT_EQ(slot.ChildObjectCount(), 0U);
+    ASSERT_EQ(slot.ChildObjectCount(), 1U);
+    EXPECT_NE(slot.ChildObject(0).GetComponent<HPBar>(), nullptr);
     for (size_t j = 1; j < rects.size(); ++j) {
         EXPECT_GE(rects[0].y, rects[j].Max().y) << pieces[j];
     }

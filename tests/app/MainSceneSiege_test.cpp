@@ -5,13 +5,16 @@
 
 #include "app/MainScene.h"
 #include "framework/behaviour/StateMachine.h"
+#include "framework/core/Pool.h"
 #include "framework/units/HealthComponent.h"
 #include "game/army/Ram.h"
 #include "game/army/RamWeapon.h"
+#include "game/locations/LocationManager.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "tests/app/AuthoredContentTest.h"
 #include "tests/support/content/FindObject.h"
 
@@ -29,19 +32,30 @@ protected:
         }
     };
     using DamagedHandler = decltype(VORKEngine::HealthComponent::OnDamaged)::Handler;
+
+    // The castle of the location that runs.
+    static VORKEngine::HealthComponent& CastleHealth() {
+        return *Tests::GetObject("Level")
+                    .GetComponent<LocationManager>()
+                    ->Current()
+                    ->Castle()
+                    ->GetComponent<VORKEngine::HealthComponent>();
+    }
 };
 
-// The army placed in the authored scene carries its ram up the road and beats on the door. The
-// archers hit the castle long before, so it is the ram's own first blow that is waited for.
+// The army the level fields at its start carries its ram up the road and beats on the door:
+// of its three units, two are rammers, and the second takes its point once the ram is under
+// way. The archer hits the castle long before, so it is the ram's own first blow that is
+// waited for.
 TEST_F(MainSceneSiegeTest, TheRammersCarryTheRamToTheCastleDoorAndStrikeIt) {
     Platform::Content::LoadScene("scenes/Main");
     const Ram& ram = *Tests::GetObject("Ram").GetComponent<Ram>();
-    auto& castle = *Tests::GetObject("Castle").GetComponent<VORKEngine::HealthComponent>();
+    auto& castle = CastleHealth();
     Blows blows;
     castle.OnDamaged.Add(DamagedHandler::Bind<&Blows::Damaged>(&blows));
     const float start = ram.GetTransform().Position().z;
-    Frames(driver.FramesFor(3));
-    EXPECT_EQ(ram.attachModule.AttachedUnitCount(), 8);
+    Frames(driver.FramesFor(6));
+    EXPECT_EQ(ram.attachModule.AttachedUnitCount(), 2);
     for (int second = 0; second < 40 && blows.ram == 0; ++second) {
         Frames(driver.FramesFor(1));
     }
@@ -50,20 +64,31 @@ TEST_F(MainSceneSiegeTest, TheRammersCarryTheRamToTheCastleDoorAndStrikeIt) {
     castle.OnDamaged.Remove(DamagedHandler::Bind<&Blows::Damaged>(&blows));
 }
 
-// The rogues and the helicopter walk and fly up to where the castle lies ahead of them within
-// reach, and their arrows and rockets wear it down before the ram is there.
+// The rogue and the helicopter walk and fly up to where the castle lies ahead of them within
+// reach, and their arrows and rockets wear it down before the ram is there. The helicopter is
+// the army's fourth unit: the first purchase of army size, clicked at the start, brings it.
 TEST_F(MainSceneSiegeTest, TheArchersAndTheHelicopterShootAtTheCastleBeforeTheRamArrives) {
     Platform::Content::LoadScene("scenes/Main");
-    auto& castle = *Tests::GetObject("Castle").GetComponent<VORKEngine::HealthComponent>();
+    auto& castle = CastleHealth();
     Blows blows;
     castle.OnDamaged.Add(DamagedHandler::Bind<&Blows::Damaged>(&blows));
+    Frame();
+    Tests::GetObject("Army Upgrade").GetComponent<Platform::Button>()->Click();
     Frames(driver.FramesFor(12));
-    for (const char* name : {"Rogue 1", "Rogue 2", "Rogue 3", "Rogue 4", "Helicopter 1"}) {
-        SCOPED_TRACE(name);
-        const Platform::SceneObject& unit = Tests::GetObject(name);
-        EXPECT_EQ(unit.GetComponent<VORKEngine::StateSystem::StateMachine>()->GetCurrentState(),
+    std::vector<const Platform::SceneObject*> shooters;
+    for (const char* pool : {"Rogues", "Helicopters"}) {
+        for (const auto& unit :
+             VORKEngine::PoolSystem::Pool::GetPool(pool).GetAssociatedObjects()) {
+            shooters.push_back(&unit->GetSceneObject());
+        }
+    }
+    ASSERT_EQ(shooters.size(), 2U);
+    for (const Platform::SceneObject* unit : shooters) {
+        SCOPED_TRACE(unit->Name());
+        EXPECT_EQ(unit->GetComponent<VORKEngine::StateSystem::StateMachine>()->GetCurrentState(),
                   "Attack");
-        EXPECT_GT(unit.GetTransform().Position().z, 5.0F);
+        // Past where the army gathers, 27 m short of the castle's middle.
+        EXPECT_GT(unit->GetTransform().Position().z, -27.0F);
     }
     EXPECT_EQ(blows.ram, 0);
     EXPECT_GT(blows.others, 4);
@@ -89,7 +114,11 @@ DamageLog Siege(Platform::HeadlessDriver& driver) {
     App::Options options;
     options.seed = 7;
     EXPECT_NE(App::LoadMainScene(options, false), nullptr);
-    auto& castle = *Tests::GetObject("Castle").GetComponent<VORKEngine::HealthComponent>();
+    auto& castle = *Tests::GetObject("Level")
+                        .GetComponent<LocationManager>()
+                        ->Current()
+                        ->Castle()
+                        ->GetComponent<VORKEngine::HealthComponent>();
     DamageLog log;
     using Handler = decltype(VORKEngine::HealthComponent::OnDamaged)::Handler;
     castle.OnDamaged.Add(Handler::Bind<&DamageLog::Damaged>(&log));

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/army/OpeningOrders.h"
 #include "tests/game/army/RamWorld.h"
 
 namespace {
@@ -13,7 +12,7 @@ using Tests::Scenarios::BuildTarget;
 using Tests::Scenarios::Target;
 
 // The army of a level, headless: eight rammers spawned in a row behind a ram of six points, a
-// door 20 m ahead, the first orders given as the scene starts.
+// door 20 m ahead, the first orders given once everything has started.
 class RamSiegeTest : public RamWorld {
 protected:
     void SetUp() override {
@@ -24,11 +23,12 @@ protected:
                             .boxes = {Box{{0, 1, 0}, {3, 3, 0.5F}}}});
         ram = &BuildRam({.minLength = 2, .cooldown = 0.8F, .strength = 25});
         rammers = BuildRammers(8, {-3.5F, 0, -6}, {1, 0, 0});
-        auto& opening = SceneObject::Create("Army").AddComponent<OpeningOrders>();
-        opening.ram = ram;
-        opening.target = door.object;
+        // As the level starts: the ram first, so that it waits at its carrying points' place
+        // from the first arrival on, then every rammer in turn.
+        Frame();
+        Attack(*ram, *door.object);
         for (Rammer* rammer : rammers) {
-            opening.rammers.emplace_back(rammer);
+            TakeRam(*rammer, *ram);
         }
     }
 

@@ -34,8 +34,8 @@ TEST_F(GameManagerTest, FieldsTheArmyByThePatternAsTheArmySizeGrows) {
     ASSERT_TRUE(armySize->BuyUp());
     EXPECT_EQ(armySize->currentIntValue(), 5);
     EXPECT_EQ(manager->UnitsCount(), 5);
-    EXPECT_EQ(Army(), (std::vector<std::string>{"Rammers", "Rogues", "Helicopters", "Rammers",
-                                                "Rogues"}));
+    EXPECT_EQ(Army(),
+              (std::vector<std::string>{"Rammers", "Rogues", "Helicopters", "Rammers", "Rogues"}));
     EXPECT_EQ(Coins(), 100 - 10 - 20);
 
     const SceneObject& castleObject = castle->GetSceneObject();
@@ -80,8 +80,7 @@ TEST_F(GameManagerTest, StartingTheLocationAgainQueuesASecondAttackAndFieldsNobo
     const OrderMachine& ramOrders = OrdersOf(ram->GetSceneObject());
     EXPECT_NE(ramOrders.GetCurrentOrder<AttackTargetOrder>(), nullptr);
     ASSERT_EQ(ramOrders.GetOrdersQueue().size(), 1U);
-    EXPECT_NE(dynamic_cast<const AttackTargetOrder*>(ramOrders.GetOrdersQueue()[0].get()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<const AttackTargetOrder*>(ramOrders.GetOrdersQueue()[0].get()), nullptr);
     EXPECT_EQ(Army(), (std::vector<std::string>{"Rammers", "Rogues", "Helicopters"}));
     for (const char* pool : {"Rammers", "Rogues", "Helicopters"}) {
         EXPECT_EQ(Pool::GetPool(pool).AssociatedCount(), 1) << pool;

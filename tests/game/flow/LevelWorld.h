@@ -119,8 +119,9 @@ protected:
     // The level with the game manager's unitsQueue.
     void Load(const std::string& unitsQueue = R"(["Rammer", "Archer", "Helicopter"])") {
         Write("scenes/Level", R"({"objects": [)" + PoolObject("Rammers", 10) + "," +
-                                  PoolObject("Rogues", 10) + "," + PoolObject("Helicopters", 10) + "," +
-                                  PoolObject("SpeedEffects", 2) + "," + PoolObject("StrengthEffects", 10) +
+                                  PoolObject("Rogues", 10) + "," + PoolObject("Helicopters", 10) +
+                                  "," + PoolObject("SpeedEffects", 2) + "," +
+                                  PoolObject("StrengthEffects", 10) +
                                   R"(,
   {"name": "Ram", "id": "ramObject", "position": [0, 0, -3], "active": false, "components": [
     {"type": "VORKEngine.OrderSystem.OrderMachine"},

@@ -290,6 +290,34 @@ TEST_F(LoaderTest, TemplateInstancesCopyTheTemplateAndApplyOverrides) {
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Left.Awake", "Left.OnEnable"}));
 }
 
+// A turret with a sight on its barrel: inside an instance, objects of the template are found by
+// their names and take components that refer to the instance's own file, or are switched off.
+TEST_F(LoaderTest, AnInstanceAddsToObjectsInsideItsTemplate) {
+    Write("templates/Turret", R"({"object": {"name": "Turret", "children": [
+      {"name": "Barrel", "children": [{"name": "Sight"}, {"name": "Sight"}]}, {"name": "Flag"}]}})");
+    Write("scenes/Fort", R"({"objects": [
+      {"name": "Target", "id": "target"},
+      {"template": "templates/Turret", "inside": [
+        {"path": "Barrel/Sight", "components": [
+          {"type": "Kitchen", "fields": {"count": 2, "target": {"ref": "target"}}}]},
+        {"path": "Flag", "active": false}]}
+    ]})");
+    Platform::Scene& scene = Content::LoadScene("scenes/Fort");
+    SceneObject& turret = scene.RootAt(1);
+    SceneObject& barrel = turret.ChildObject(0);
+    const auto* sight = barrel.ChildObject(0).GetComponent<Kitchen>();
+    ASSERT_NE(sight, nullptr);
+    EXPECT_EQ(sight->count, 2);
+    EXPECT_EQ(sight->target.Get(), &scene.RootAt(0));
+    EXPECT_EQ(barrel.ChildObject(1).GetComponent<Kitchen>(), nullptr);
+    EXPECT_FALSE(turret.ChildObject(1).ActiveSelf());
+    EXPECT_EQ(Content::LoadTemplate("templates/Turret")
+                  .ChildObject(0)
+                  .ChildObject(0)
+                  .GetComponent<Kitchen>(),
+              nullptr);
+}
+
 TEST_F(LoaderTest, AssetReferencesGiveCachedAssetsAndTemplateRoots) {
     Write("templates/Turret", kTurret);
     Write("resources/Stats", R"({"type": "ContentTests.Config", "fields": {

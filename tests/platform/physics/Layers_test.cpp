@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2DWorld.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/RunState.h"
 #include "tests/platform/physics/ContactLog.h"
 #include "tests/platform/physics/PhysicsTest.h"
@@ -48,6 +49,28 @@ TEST_F(LayersTest, AnObjectMovedToAnIgnoredLayerStopsTouching) {
     crate.WakeUp();
     Frames(60);
     EXPECT_LT(crate.GetTransform().Position().y, -1.0F);
+}
+
+// Ghosts touch only the ground layer 0, so they pass through each other and layer 5; the
+// later entry lets layer 8 touch everything, ghosts included.
+TEST_F(LayersTest, AuthoredLayersTouchWhatTheyListAndTheLaterEntryWins) {
+    SceneObject& settings = SceneObject::Create("Physics Layers");
+    settings.SetActive(false);
+    settings.AddComponent<Platform::PhysicsLayers>().layers = {{kGhost, 1}, {kGround, -1}};
+    settings.SetActive(true);
+    const struct {
+        int32_t other;
+        bool ignored;
+    } pairs[] = {{0, false}, {kGhost, true}, {5, true}, {kGround, false}};
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(kGhost, pair.other), pair.ignored) << pair.other;
+    }
+    Floor(kGround);
+    Rigidbody& ghost = DynamicBox("Ghost", {0.0F, 1.0F, 0.0F}, Vec3::One(), kGhost);
+    Rigidbody& other = DynamicBox("Other ghost", {0.0F, 2.5F, 0.0F}, Vec3::One(), kGhost);
+    Frames(90);
+    EXPECT_NEAR(ghost.GetTransform().Position().y, 0.5F, 0.02F);
+    EXPECT_NEAR(other.GetTransform().Position().y, 0.5F, 0.02F);
 }
 
 TEST_F(LayersTest, LayersOutsideTheThirtyTwoAreRefused) {
