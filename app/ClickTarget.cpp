@@ -17,7 +17,9 @@ struct Level {
     const Platform::Scene* scene = nullptr;
     const Platform::SceneObject* parent = nullptr;
 
-    size_t Count() const { return parent != nullptr ? parent->ChildObjectCount() : scene->RootCount(); }
+    size_t Count() const {
+        return parent != nullptr ? parent->ChildObjectCount() : scene->RootCount();
+    }
     Platform::SceneObject& At(size_t i) const {
         return parent != nullptr ? parent->ChildObject(i) : scene->RootAt(i);
     }
@@ -92,10 +94,11 @@ std::string PathText(const ClickTarget& target) {
     return PathText(target, target.path.size());
 }
 
-FoundTarget FindTarget(const ClickTarget& target) {
+FoundTarget FindTarget(const ClickTarget& target, const std::string& when) {
     Level level{LoadedScene(target.scene), nullptr};
     if (level.scene == nullptr) {
-        return {nullptr, "/scene", "expected a loaded scene '" + target.scene + "', but there is none"};
+        return {nullptr, "/scene",
+                "expected a loaded scene '" + target.scene + "' " + when + ", but there is none"};
     }
     const Platform::SceneObject* object = nullptr;
     for (size_t i = 0; i < target.path.size(); ++i) {
@@ -104,21 +107,22 @@ FoundTarget FindTarget(const ClickTarget& target) {
             const std::string where = i == 0 ? "among the roots of scene '" + target.scene + "'"
                                              : "under '" + PathText(target, i) + "'";
             return {nullptr, "/path/" + std::to_string(i),
-                    "expected an object '" + StepText(target.path[i]) + "' " + where +
+                    "expected an object '" + StepText(target.path[i]) + "' " + where + " " + when +
                         ", but there is none"};
         }
         level = {level.scene, object};
     }
-    Platform::Button* button = object != nullptr ? object->GetComponent<Platform::Button>() : nullptr;
+    Platform::Button* button =
+        object != nullptr ? object->GetComponent<Platform::Button>() : nullptr;
     if (button == nullptr) {
         return {nullptr, "/path",
-                "expected a button on '" + PathText(target) + "', but it has none"};
+                "expected a button on '" + PathText(target) + "' " + when + ", but it has none"};
     }
     const std::string kind = KindOf(*object, *button);
     if (kind != target.kind) {
         return {nullptr, "/kind",
-                "expected '" + PathText(target) + "' to be a " + target.kind + ", but it is a " +
-                    kind};
+                "expected '" + PathText(target) + "' to be a " + target.kind + " " + when +
+                    ", but it is a " + kind};
     }
     return {button, {}, {}};
 }

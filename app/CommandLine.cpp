@@ -161,8 +161,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (!options.replayFile.empty() &&
         (options.seedGiven || options.secondsGiven || !options.recordInputFile.empty())) {
-        error = "--replay takes its seed, its length and its clicks from the file, so it goes "
-                "without --seed, --seconds and --record-input";
+        error =
+            "--replay takes its seed, its length and its clicks from the file, so it goes "
+            "without --seed, --seconds and --record-input";
         return std::nullopt;
     }
     return options;

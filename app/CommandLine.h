@@ -30,14 +30,14 @@ struct Options {
     int32_t locations = 0;
 };
 
-// Parses the arguments after the program name; nullopt (with the reason in error) when they
-// do not make sense or ask for a run that cannot be made exactly (more seconds or frames than
-// the run's clock and frame counter hold).
 // The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
 constexpr float kMaxRunSeconds = 16777216.0F;
 // The most locations --locations plays in a row.
 constexpr int32_t kMaxLocations = 1'000'000;
 
+// Parses the arguments after the program name; nullopt (with the reason in error) when they
+// do not make sense or ask for a run that cannot be made exactly (more seconds or frames than
+// the run's clock and frame counter hold).
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();

@@ -49,27 +49,29 @@ public:
         throw ContentError(file_, place, problem);
     }
 
-    // An object with exactly these keys.
+    // An object with exactly these keys; place is "" for the top one.
     void Keys(const Json& value, const std::string& place,
               std::initializer_list<const char*> keys) const {
+        const std::string at = place.empty() ? "/" : place;
         if (!value.is_object()) {
-            Fail(place.empty() ? "/" : place,
-                 std::string("expected an object, but found ") + Platform::JsonKindName(value));
+            Fail(at, std::string("expected an object, but found ") + Platform::JsonKindName(value));
         }
         for (const char* key : keys) {
             if (!value.contains(key)) {
-                Fail(place.empty() ? "/" : place, std::string("expected a key '") + key + "'");
+                Fail(at, std::string("expected a key '") + key + "'");
             }
         }
-        for (const auto& [key, member] : value.items()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const std::string& key = it.key();
             bool known = false;
             for (const char* expected : keys) {
                 known = known || key == expected;
             }
             if (!known) {
-                std::string at = place;
-                Platform::AppendPointerSegment(at, key);
-                Fail(at, "expected only the keys " + KeyList(keys) + ", but found '" + key + "'");
+                std::string member = place;
+                Platform::AppendPointerSegment(member, key);
+                Fail(member,
+                     "expected only the keys " + KeyList(keys) + ", but found '" + key + "'");
             }
         }
     }
@@ -81,8 +83,7 @@ public:
         const bool whole = value.is_number_unsigned();
         const uint64_t number = whole ? value.get<uint64_t>() : 0;
         if (!whole || number > max) {
-            Fail(place, "expected " + what + " from 0 to " +
-                            std::to_string(max) + ", but found " +
+            Fail(place, "expected " + what + " from 0 to " + std::to_string(max) + ", but found " +
                             (value.is_number() ? value.dump() : Platform::JsonKindName(value)));
         }
         return number;
@@ -90,8 +91,8 @@ public:
 
     std::string Text(const Json& value, const std::string& place, const std::string& what) const {
         if (!value.is_string()) {
-            Fail(place, "expected " + what + " as a string, but found " +
-                            Platform::JsonKindName(value));
+            Fail(place,
+                 "expected " + what + " as a string, but found " + Platform::JsonKindName(value));
         }
         return value.get<std::string>();
     }
@@ -115,23 +116,22 @@ public:
         Keys(value, place, {"frame", "scene", "path", "kind"});
         RecordedClick click;
         const Json& frame = value.at("frame");
-        click.frame = static_cast<int32_t>(
-            Whole(frame, place + "/frame", static_cast<uint64_t>(frames),
-                  "the frames run before the click, up to the run's"));
+        click.frame =
+            static_cast<int32_t>(Whole(frame, place + "/frame", static_cast<uint64_t>(frames),
+                                       "the frames run before the click"));
         if (click.frame < earliest) {
             Fail(place + "/frame", "expected clicks in frame order: a frame of " +
                                        std::to_string(earliest) +
-                                       " or later (the click before's), but found " +
-                                       frame.dump());
+                                       " or later (the click before's), but found " + frame.dump());
         }
         click.target.scene = Text(value.at("scene"), place + "/scene", "the scene's name");
         const Json& path = value.at("path");
         if (!path.is_array() || path.empty() || path.size() > kMaxPathSteps) {
-            Fail(place + "/path", "expected the path from a root to the button as an array of 1 "
-                                  "to " + std::to_string(kMaxPathSteps) +
-                                      " objects, but found " +
-                                      (path.is_array() ? std::to_string(path.size()) + " of them"
-                                                       : Platform::JsonKindName(path)));
+            const std::string found = path.is_array() ? std::to_string(path.size()) + " of them"
+                                                      : Platform::JsonKindName(path);
+            Fail(place + "/path",
+                 "expected the path from a root to the button as an array of 1 to " +
+                     std::to_string(kMaxPathSteps) + " objects, but found " + found);
         }
         for (size_t i = 0; i < path.size(); ++i) {
             click.target.path.push_back(Step(path[i], place + "/path/" + std::to_string(i)));

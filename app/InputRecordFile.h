@@ -12,7 +12,7 @@ namespace App {
 //     "seed": 7,
 //     "frames": 600,
 //     "clicks": [
-//       {"frame": 95, "scene": "Main", "path": ["HUD", "Upgrades", "Speed"], "kind": "VORKEngine.UpgradeButton"},
+//       {"frame": 95, "scene": "Main", "path": ["HUD", "Play"], "kind": "Platform.Button"},
 //       {"frame": 140, "scene": "Main", "path": ["HUD", ["Slot", 1]], "kind": "Platform.Button"}
 //     ]
 //   }

@@ -22,17 +22,15 @@ void InputReplay::DeliverDue() {
     while (next_ < record_.clicks.size() && record_.clicks[next_].frame <= frame) {
         const RecordedClick& click = record_.clicks[next_];
         const std::string place = "/clicks/" + std::to_string(next_);
-        const FoundTarget found = FindTarget(click.target);
+        const std::string when = "after frame " + std::to_string(click.frame);
+        const FoundTarget found = FindTarget(click.target, when);
         if (found.button == nullptr) {
-            throw Platform::ContentError(file_, place + found.place,
-                                         found.problem + " after frame " +
-                                             std::to_string(click.frame));
+            throw Platform::ContentError(file_, place + found.place, found.problem);
         }
         if (!found.button->AcceptsClicks()) {
             throw Platform::ContentError(
                 file_, place,
-                "expected '" + PathText(click.target) + "' to take a click after frame " +
-                    std::to_string(click.frame) +
+                "expected '" + PathText(click.target) + "' to take a click " + when +
                     ", but it refuses clicks: the run has gone another way than the recorded one");
         }
         ++next_;

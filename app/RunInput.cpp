@@ -50,8 +50,8 @@ void RunInput::Finish() {
         if (!WriteInputRecord(recordFile_, record, problem)) {
             throw Platform::Error("cannot write the input record " + recordFile_ + ": " + problem);
         }
-        std::printf("Recorded %zu clicks in %d frames to %s\n", record.clicks.size(),
-                    record.frames, recordFile_.c_str());
+        std::printf("Recorded %zu clicks in %d frames to %s\n", record.clicks.size(), record.frames,
+                    recordFile_.c_str());
     }
 }
 

@@ -39,8 +39,6 @@ public:
     // Platform::Error when it cannot be) and the closing line.
     void Finish();
 
-    Platform::Window& GetWindow() const { return *window_; }
-
 private:
     WindowRun(std::unique_ptr<Platform::Window> window,
               std::unique_ptr<Platform::GlBackend> backend);

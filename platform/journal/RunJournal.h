@@ -12,7 +12,8 @@ namespace Platform {
 // Noted so far: "damage" on health components (subject the object, amount the damage),
 // "currency" (the currency, its new amount), "purchase" (the upgrade, the price paid), "level"
 // (the upgrade, its new level) and "click" (the clicked object). Anything else the game does
-// that a replay must repeat is one more Note call where it happens.
+// that a replay must repeat is one more Note call where it happens:
+//   Platform::RunJournal::Note("location start", location.GetSceneObject().Name());
 //
 // Each entry is hashed as the text "<frame>\t<kind>\t<subject>\t<amount>\n" (the frame count
 // when it was noted; the amount as the shortest decimal that reads back as the same double),

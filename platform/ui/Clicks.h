@@ -15,9 +15,9 @@ class Clicks {
 public:
     // A player's click, by the pointer or by an autoplay policy acting for the player:
     //   Platform::Clicks::Click(*upgradeButton);
-    // A policy clicks between frames, where the pointer's clicks come in (the window polls its
-    // events before each frame): that is the place a replay gives every click back. Dropped
-    // while live clicks are held.
+    // A policy clicks between frames (in a headless run too, between two of its frames), where
+    // the pointer's clicks come in as the window polls its events before each frame: that is
+    // the place a replay gives every click back. Dropped while live clicks are held.
     static void Click(Button& button);
     // A recorded click given back by a replay; it reaches the button while live clicks are held.
     static void Replay(Button& button);
@@ -26,7 +26,8 @@ public:
     // left on cannot make the run another one. Run state: the platform's reset lets them in.
     static void HoldLiveClicks(bool held);
 
-    // Raised with each click a button accepts, before its listeners hear it.
+    // Raised with each click a button accepts, except those a listener makes, before its
+    // listeners hear it.
     static Event<Button&>& OnClick();
 };
 

@@ -58,7 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NegativeLocations", {"--locations", "-2"}, false},
         Case{"FractionalLocations", {"--locations", "1.5"}, false},
         Case{"LocationsPastTheLimit", {"--locations", "1000001"}, false},
-        Case{"LocationsOfAScreenshot", {"--screenshot", "a.png", "--locations", "2"}, false}),
+        Case{"LocationsOfAScreenshot", {"--screenshot", "a.png", "--locations", "2"}, false},
+        Case{"RecordInput", {"--headless", "--seed", "3", "--record-input", "run.json"}, true},
+        Case{"RecordInputInAWindowForSeconds",
+             {"--record-input", "run.json", "--seconds", "5"},
+             true},
+        Case{"Replay", {"--replay", "run.json", "--headless", "--record", "out.wav"}, true},
+        Case{"RecordInputToNoFile", {"--record-input", ""}, false},
+        Case{"ReplayOfNoFile", {"--replay", ""}, false},
+        Case{"ReplayWithAnotherSeed", {"--replay", "run.json", "--seed", "2"}, false},
+        Case{"ReplayForOtherSeconds", {"--replay", "run.json", "--seconds", "2"}, false},
+        Case{"ReplayRecordingItsInput", {"--replay", "a.json", "--record-input", "b.json"}, false},
+        Case{"ScreenshotRecordingInput",
+             {"--screenshot", "a.png", "--record-input", "a.json"},
+             false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineLimits, SayWhatCanBeRun) {
