@@ -128,7 +128,7 @@ Json Battlement(size_t location, int k) {
     AddBox(piece, Vec(1, 1, 1))["enabled"] = false;
     Json falls;
     falls["deathAfterLayer"] = kDeathLayer;
-    // Sideways, away from the way in: the entry trigger hears whatever comes in.
+    // Sideways, off the way in, where the ram and the army walk.
     falls["forceVector"] = Vec(k < kBattlements / 2 ? -1.0F : 1.0F, 0.5F, 0.0F);
     falls["forcePower"] = Range(1, 1);
     falls["torqueVector"] = Vec(0.3F, 0.0F, 0.2F);
@@ -247,6 +247,7 @@ Json Location(size_t location, float hitPoints) {
     Child(root, Castle(location, x, hitPoints));
     // Beside the castle, not on it: its body would take the trigger for one of its own shapes.
     Json entry = Object("Entry", Vec(0, 1.2F, kCastleZ + 4));
+    entry["layer"] = 10;
     Json trigger;
     trigger["isTrigger"] = true;
     trigger["size"] = Vec(4, 2, 4);
@@ -312,12 +313,29 @@ Json Screens() {
     return screens;
 }
 
+// The army on layer 8 touches everything but itself; the entry trigger, on layer 10, only the
+// army: loose stones and planks fall through it unheard.
+Json PhysicsLayers() {
+    Json layers = Object("Physics Layers");
+    Json army;
+    army["layer"] = 8;
+    army["collidesWith"] = ~(1 << 8);
+    Json entry;
+    entry["layer"] = 10;
+    entry["collidesWith"] = 1 << 8;
+    Json fields;
+    fields["layers"] = Json::array({army, entry});
+    Add(layers, "Platform.PhysicsLayers", fields);
+    return layers;
+}
+
 Json Scene(const CampaignSpec& spec) {
     Json objects = Json::array();
+    objects.push_back(PhysicsLayers());
     objects.push_back(Pool("Arrows", "arrows", 60, "templates/Arrow"));
     objects.push_back(Pool("Bolts", "bolts", 60, "templates/Bolt"));
     objects.push_back(Pool("Rockets", "rockets", 40, "templates/Rocket"));
-    objects.push_back(Pool("Rammers", "rammers", 20, "templates/campaign/Rammer"));
+    objects.push_back(Pool("Rammers", "rammers", 20, "templates/Rammer"));
     objects.push_back(Pool("Rogues", "rogues", 20, "templates/Rogue"));
     objects.push_back(Pool("Helicopters", "helicopters", 10, "templates/Helicopter"));
     objects.push_back(Pool("UpgradeEffects", "upgradeEffects", 40, "templates/UpgradeEffect"));
@@ -355,23 +373,6 @@ Json Scene(const CampaignSpec& spec) {
     return scene;
 }
 
-// The shipped rammer as a pooled army unit of identifier 1.
-Json PooledRammer() {
-    Json rammer;
-    rammer["template"] = "templates/Rammer";
-    rammer["components"] = Json::array();
-    Json helper;
-    helper["poolName"] = "Rammers";
-    Add(rammer, "VORKEngine.PoolSystem.PoolObjectHalper", helper);
-    Add(rammer, "VORKEngine.LifeCycleEvents");
-    Json id;
-    id["id"] = 1;
-    Add(rammer, "VORKEngine.ObjectID", id);
-    Json file;
-    file["object"] = std::move(rammer);
-    return file;
-}
-
 }  // namespace
 
 CampaignFolder::CampaignFolder(const std::string& name, const CampaignSpec& spec)
@@ -379,7 +380,6 @@ CampaignFolder::CampaignFolder(const std::string& name, const CampaignSpec& spec
     std::filesystem::copy(SIEGE_SHIPPED_CONTENT, folder_.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    folder_.Write("templates/campaign/Rammer", PooledRammer().dump(2));
     folder_.Write("scenes/Main", Scene(spec).dump(2));
 }
 
