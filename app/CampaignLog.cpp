@@ -1,5 +1,6 @@
 #include "app/CampaignLog.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -98,10 +99,10 @@ void CampaignLog::OnLocationStarted(Location& location) {
 void CampaignLog::OnCurrencyChanged(VORKEngine::CurrencySession& session, bool /*isShowAnim*/) {
     const double change = session.Quantity() - money_;
     money_ = session.Quantity();
-    double& total = change >= 0.0 ? earned_ : spent_;
-    total += change >= 0.0 ? change : -change;
+    const bool paidIn = change >= 0.0;
+    (paidIn ? earned_ : spent_) += std::abs(change);
     if (current_) {
-        (change >= 0.0 ? current_->earned : current_->spent) += change >= 0.0 ? change : -change;
+        (paidIn ? current_->earned : current_->spent) += std::abs(change);
     }
 }
 

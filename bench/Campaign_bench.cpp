@@ -65,6 +65,13 @@ private:
     int32_t locations_ = 0;
 };
 
+bool Ready(const Campaign& campaign, benchmark::State& state) {
+    if (!campaign.Loaded()) {
+        state.SkipWithError("the main scene has no campaign");
+    }
+    return campaign.Loaded();
+}
+
 double ResidentMegabytes() {
     long pages = 0;
     long resident = 0;
@@ -80,8 +87,7 @@ double ResidentMegabytes() {
 // The whole campaign once, every location won: simulated seconds per second of wall time.
 void BM_CampaignRealTimeFactor(benchmark::State& state) {
     Campaign campaign;
-    if (!campaign.Loaded()) {
-        state.SkipWithError("the main scene has no campaign");
+    if (!Ready(campaign, state)) {
         return;
     }
     for (auto _ : state) {
@@ -99,8 +105,7 @@ BENCHMARK(BM_CampaignRealTimeFactor)->Unit(benchmark::kSecond)->Iterations(1);
 // Pieces of the castle still fall in these frames.
 void BM_CampaignLastSiegeFrame(benchmark::State& state) {
     Campaign campaign;
-    if (!campaign.Loaded()) {
-        state.SkipWithError("the main scene has no campaign");
+    if (!Ready(campaign, state)) {
         return;
     }
     // Once round the campaign, so that every sound has played and every list has grown as far
@@ -127,8 +132,7 @@ BENCHMARK(BM_CampaignLastSiegeFrame)->Unit(benchmark::kMicrosecond)->Iterations(
 // are, and the growth between them.
 void BM_CampaignMemory(benchmark::State& state) {
     Campaign campaign;
-    if (!campaign.Loaded()) {
-        state.SkipWithError("the main scene has no campaign");
+    if (!Ready(campaign, state)) {
         return;
     }
     for (auto _ : state) {

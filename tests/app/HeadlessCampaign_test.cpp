@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +32,12 @@ struct Printed {
 
 class HeadlessCampaignTest : public AppTests::CampaignTest {
 protected:
+    // Seeded with 7 unless it replays.
     Printed Run(const std::vector<std::string>& args) {
-        std::vector<std::string> all = {"--content", Folder().Path().string(), "--seed", "7"};
+        std::vector<std::string> all = {"--content", Folder().Path().string()};
+        if (std::find(args.begin(), args.end(), "--replay") == args.end()) {
+            all.insert(all.end(), {"--seed", "7"});
+        }
         all.insert(all.end(), args.begin(), args.end());
         std::string error;
         const std::optional<App::Options> options = App::ParseCommandLine(all, error);
@@ -46,6 +52,12 @@ protected:
             printed.lines.push_back(line);
         }
         return printed;
+    }
+
+    static std::string HashOf(const Printed& run) {
+        const std::vector<std::string> ran = run.Starting("Ran ");
+        const size_t at = ran.empty() ? std::string::npos : ran[0].find("journal hash ");
+        return at == std::string::npos ? "" : ran[0].substr(at, 29);
     }
 };
 
@@ -86,6 +98,23 @@ TEST_F(HeadlessCampaignTest, EndsAtItsSecondsWithTheSiegeUnderWay) {
     EXPECT_NE(sieges[0].find(" after 19.98 s"), std::string::npos) << sieges[0];
     EXPECT_EQ(run.Starting("Campaign: 0 locations won in 20.00 s").size(), 1U) << run.text;
     EXPECT_EQ(run.Starting("t=").size(), 20U);
+}
+
+// The policy's purchases go through the recorded clicks, so its run replays click for click to
+// the same end; the locations it moves on to without a button it moves on to again.
+TEST_F(HeadlessCampaignTest, APlayedRunReplaysToTheSameJournalHash) {
+    const std::string record = (Folder().Path() / "run.json").string();
+    const Printed played = Run({"--locations", "2", "--record-input", record});
+    ASSERT_EQ(played.status, 0) << played.text;
+    int clicks = 0;
+    ASSERT_EQ(played.Starting("Recorded ").size(), 1U) << played.text;
+    ASSERT_EQ(std::sscanf(played.Starting("Recorded ")[0].c_str(), "Recorded %d clicks", &clicks), 1);
+    EXPECT_GT(clicks, 0);
+    const Printed replayed = Run({"--headless", "--replay", record});
+    ASSERT_EQ(replayed.status, 0) << replayed.text;
+    EXPECT_FALSE(HashOf(played).empty()) << played.text;
+    EXPECT_EQ(HashOf(replayed), HashOf(played));
+    EXPECT_EQ(replayed.Starting("Campaign: "), played.Starting("Campaign: "));
 }
 
 }  // namespace
