@@ -187,9 +187,10 @@ std::string SiegeLine(const SiegeRecord& siege, const std::vector<UpgradeLevel>&
 
 std::string CampaignLine(int32_t won, float time, double earned, double spent,
                          const std::vector<UpgradeLevel>& levels) {
-    return Format("Campaign: %d locations won in %.2f s of game time, earned %.1f, spent %.1f, "
-                  "levels ",
-                  won, static_cast<double>(time), earned, spent) +
+    return Format(
+               "Campaign: %d locations won in %.2f s of game time, earned %.1f, spent %.1f, "
+               "levels ",
+               won, static_cast<double>(time), earned, spent) +
            LevelsText(levels);
 }
 

@@ -152,14 +152,16 @@ int RunHeadless(const Options& options) {
     if (const std::optional<SiegeRecord> siege = log.TakeFinished()) {
         std::puts(SiegeLine(*siege, log.Levels()).c_str());
     }
-    std::puts(CampaignLine(log.Won(), Platform::Time::Now(), log.Earned(), log.Spent(), log.Levels())
-                  .c_str());
+    std::puts(
+        CampaignLine(log.Won(), Platform::Time::Now(), log.Earned(), log.Spent(), log.Levels())
+            .c_str());
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-    std::printf("Ran %.2f simulated seconds in %d frames, %.3f s of wall time, journal hash "
-                "%016" PRIx64 ", %.0f times real time\n",
-                Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
-                Platform::RunJournal::Hash(),
-                static_cast<double>(Platform::Time::Now()) / std::max(spent.count(), 1e-9));
+    std::printf(
+        "Ran %.2f simulated seconds in %d frames, %.3f s of wall time, journal hash "
+        "%016" PRIx64 ", %.0f times real time\n",
+        Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
+        Platform::RunJournal::Hash(),
+        static_cast<double>(Platform::Time::Now()) / std::max(spent.count(), 1e-9));
     return 0;
 }
 

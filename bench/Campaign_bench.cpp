@@ -26,8 +26,8 @@ public:
         if (run_) {
             autoplay_ = std::make_unique<App::Autoplay>(run_->Scene());
             log_ = std::make_unique<App::CampaignLog>(run_->Scene());
-            locations_ = static_cast<int32_t>(
-                App::ComponentsInScene<Location>(run_->Scene()).size());
+            locations_ =
+                static_cast<int32_t>(App::ComponentsInScene<Location>(run_->Scene()).size());
         }
     }
 

@@ -45,7 +45,7 @@ protected:
                       const std::string& prices) const {
         Write("resources/" + name, R"({"type": "VORKEngine.Upgrade", "fields": {
             "currency": {"asset": "resources/Coins"}, "values": )" +
-                                         values + R"(, "prices": )" + prices + "}}");
+                                       values + R"(, "prices": )" + prices + "}}");
     }
 
     static std::string Shop(const std::string& name) {
@@ -105,11 +105,10 @@ TEST_P(AutoplayShop, BuysTheCheapestUpgradeUntilNoneCanBeBought) {
 
 INSTANTIATE_TEST_SUITE_P(
     Money, AutoplayShop,
-    ::testing::Values(Case{"TooLittle", 20, {}}, Case{"ExactlyOnePrice", 30, {"Cheap"}},
-                      Case{"TwoThenTooLittle", 100, {"Cheap", "Twin"}},
-                      Case{"Everything",
-                           1000,
-                           {"Cheap", "Twin", "Middle", "Cheap", "Dear", "Middle"}}),
+    ::testing::Values(
+        Case{"TooLittle", 20, {}}, Case{"ExactlyOnePrice", 30, {"Cheap"}},
+        Case{"TwoThenTooLittle", 100, {"Cheap", "Twin"}},
+        Case{"Everything", 1000, {"Cheap", "Twin", "Middle", "Cheap", "Dear", "Middle"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A player cannot click before the first frame shows, nor what is not on screen; neither can
@@ -133,16 +132,21 @@ TEST_F(AutoplayTest, BuysNothingBeforeTheFirstFrameOrOffScreen) {
 // when no location is authored as current.
 class AutoplayLocationsTest : public AutoplayTest {
 protected:
-    static std::string LocationObject(const std::string& n) {
-        return R"({"name": "Location )" + n + R"(", "active": false, "components": [
-            {"type": "Location", "id": "location)" + n + R"(", "fields": {
-              "castle": {"ref": "castle)" + n + R"("}, "spawner": {"ref": "spawn)" + n + R"("}}}],
+    // Every # of the text is the location's letter.
+    static std::string LocationObject(const std::string& letter) {
+        std::string text = R"({"name": "Location #", "active": false, "components": [
+            {"type": "Location", "id": "location#", "fields": {
+              "castle": {"ref": "castle#"}, "spawner": {"ref": "spawn#"}}}],
           "children": [
-            {"name": "Castle )" + n + R"(", "components": [
+            {"name": "Castle #", "components": [
               {"type": "VORKEngine.HealthComponent", "fields": {"hpMax": 10, "hp": 10}},
-              {"type": "Castle", "id": "castle)" + n + R"(", "fields": {"localEnterPath": [[0, 0, 1]]}}]},
-            {"name": "Spawn )" + n + R"(", "components": [
-              {"type": "GameRegion2D", "id": "spawn)" + n + R"(", "fields": {"size": [2, 2]}}]}]})";
+              {"type": "Castle", "id": "castle#", "fields": {"localEnterPath": [[0, 0, 1]]}}]},
+            {"name": "Spawn #", "components": [
+              {"type": "GameRegion2D", "id": "spawn#", "fields": {"size": [2, 2]}}]}]})";
+        for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
+            text.replace(at, 1, letter);
+        }
+        return text;
     }
 
     static std::string LevelButton(const std::string& name, const std::string& location) {

@@ -45,7 +45,8 @@ TEST(CampaignLines, ASiegeSaysWhenItFellOrHowItStoodAndTheCampaignSumsUp) {
         {fallen, kLevels,
          "Location 2/5 'Location 2': fell after 43.20 s, earned 240.2, spent 150.0, levels "
          "Army 2/13, Speed 0/10"},
-        {Siege(), {},
+        {Siege(),
+         {},
          "Location 2/5 'Location 2': standing at 37.5% after 52.50 s, earned 240.2, spent 150.0, "
          "levels none"},
     };

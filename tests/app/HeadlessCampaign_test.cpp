@@ -108,7 +108,8 @@ TEST_F(HeadlessCampaignTest, APlayedRunReplaysToTheSameJournalHash) {
     ASSERT_EQ(played.status, 0) << played.text;
     int clicks = 0;
     ASSERT_EQ(played.Starting("Recorded ").size(), 1U) << played.text;
-    ASSERT_EQ(std::sscanf(played.Starting("Recorded ")[0].c_str(), "Recorded %d clicks", &clicks), 1);
+    ASSERT_EQ(std::sscanf(played.Starting("Recorded ")[0].c_str(), "Recorded %d clicks", &clicks),
+              1);
     EXPECT_GT(clicks, 0);
     const Printed replayed = Run({"--headless", "--replay", record});
     ASSERT_EQ(replayed.status, 0) << replayed.text;

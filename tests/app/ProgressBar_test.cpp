@@ -43,8 +43,8 @@ TEST(ProgressBar, StandsBelowTheLinesOnATerminal) {
     bar.Print("one");
     bar.Finish();
     const std::string quarter = std::string(10, '#') + std::string(30, '.');
-    EXPECT_EQ(out.Text(), "\r\033[K[" + quarter + "]  25%\r\033[Kone\n[" + quarter +
-                              "]  25%\r\033[K");
+    EXPECT_EQ(out.Text(),
+              "\r\033[K[" + quarter + "]  25%\r\033[Kone\n[" + quarter + "]  25%\r\033[K");
 }
 
 // In a file or a pipe there are only the lines.

@@ -120,7 +120,8 @@ protected:
             const std::string n = std::to_string(i);
             planks += std::string(i == 0 ? "" : ",") + R"({"name": "Slot )" + n +
                       R"(", "position": [)" + std::to_string(i - 1) + R"(, 0, 0], "children": [
-              {"name": "Plank )" + n + R"(", "id": "plank)" + n + R"(", "components": [
+              {"name": "Plank )" +
+                      n + R"(", "id": "plank)" + n + R"(", "components": [
                 {"type": "Platform.Rigidbody", "fields": {"isKinematic": true}},
                 {"type": "Platform.BoxCollider", "fields": {"size": [0.9, 4, 0.3]}}]}]})";
             plankRefs += std::string(i == 0 ? "" : ",") + R"({"ref": "plank)" + n + R"("})";
@@ -138,19 +139,19 @@ protected:
        {"type": "Castle", "id": "castle", "fields": {"door": {"ref": "door"},
          "dooEfect": {"ref": "doorEffect"}, "localEnterPath": [[0, 0, 10]]}},
        {"type": "CastleDestroyer", "fields": {"particles": [)" +
-                                    pieceRefs + R"(],
+                                   pieceRefs + R"(],
          "timelineModule": {"fireInfos": [{"key": 0.3, "specialEffect": {"ref": "fire"}}],
            "segments": [{"ref": "segment"}], "keys": [0.6]}}}],
       "children": [
         {"name": "Door", "position": [0, 2, -2], "components": [
           {"type": "Door", "id": "door", "fields": {"deathAfterLayer": 9,
             "details": [)" + plankRefs +
-                                    R"(], "explosionPosition": [0, 2, 12],
+                                   R"(], "explosionPosition": [0, 2, 12],
             "forceVector": [0, 1, -2], "impulseStrengthRange": {"min": 1, "length": 1}}}],
          "children": [)" + planks +
-                                    R"(]},
+                                   R"(]},
         {"name": "Pieces", "children": [)" +
-                                    pieces + R"(]},
+                                   pieces + R"(]},
         {"name": "Tower", "components": [{"type": "SegmentDestroyer", "id": "segment",
           "fields": {"particles": [{"ref": "piece3"}, {"ref": "piece4"}]}}]},
         {"name": "Fire", "active": false, "components": [

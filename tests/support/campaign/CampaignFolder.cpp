@@ -178,8 +178,8 @@ Json Castle(size_t location, float x, float hitPoints) {
     Json fields;
     fields["door"] = Ref(Id("door", location));
     fields["dooEfect"] = Ref(Id("doorEffect", location));
-    fields["localEnterPath"] = Json::array(
-        {Vec(x, 0, kCastleZ - 5), Vec(x, 0, kCastleZ - 2), Vec(x, 0, kCastleZ + 5)});
+    fields["localEnterPath"] =
+        Json::array({Vec(x, 0, kCastleZ - 5), Vec(x, 0, kCastleZ - 2), Vec(x, 0, kCastleZ + 5)});
     Add(castle, "Castle", fields);
 
     Json battlements = Object("Battlements");
@@ -202,8 +202,8 @@ Json Castle(size_t location, float x, float hitPoints) {
 
     Json tower = Object("Tower");
     Json segment;
-    segment["particles"] = Json::array(
-        {Ref(Id("piece", location, kBattlements - 2)), Ref(Id("piece", location, kBattlements - 1))});
+    segment["particles"] = Json::array({Ref(Id("piece", location, kBattlements - 2)),
+                                        Ref(Id("piece", location, kBattlements - 1))});
     Add(tower, "SegmentDestroyer", segment, Id("segment", location));
 
     Json flames = Instance("templates/FireEffect", Id("fire", location));
@@ -375,8 +375,7 @@ Json Scene(const CampaignSpec& spec) {
 
 }  // namespace
 
-CampaignFolder::CampaignFolder(const std::string& name, const CampaignSpec& spec)
-    : folder_(name) {
+CampaignFolder::CampaignFolder(const std::string& name, const CampaignSpec& spec) : folder_(name) {
     std::filesystem::copy(SIEGE_SHIPPED_CONTENT, folder_.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
