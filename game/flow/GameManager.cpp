@@ -1,16 +1,11 @@
 #include "game/flow/GameManager.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/behaviour/OrderMachine.h"
-#include "framework/core/LifeCycleEvents.h"
 #include "framework/core/PoolObjectHalper.h"
 #include "framework/economy/CurrencySystem.h"
 #include "framework/presentation/SpecialEffect.h"
-#include "framework/units/ObjectIDExstentions.h"
-#include "game/army/TakeRamOrder.h"
 #include "game/castle/Castle.h"
 #include "game/flow/ArmyReturn.h"
 #include "game/ui/UIManager.h"
@@ -21,7 +16,6 @@
 
 namespace {
 
-using VORKEngine::LifeCycleEvents;
 using VORKEngine::UpgradeSession;
 using VORKEngine::OrderSystem::AttackTargetOrder;
 using VORKEngine::OrderSystem::OrderMachine;
@@ -71,8 +65,10 @@ void GameManager::Awake() {
         throw Platform::InvalidOperationException(
             "GameManager needs its ram, unit pools, upgrades and currency");
     }
-    LifeCycleEvents::OnEnabled.Add<&GameManager::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Add<&GameManager::OnObjectDisabled>(this);
+    takeRam_ = std::make_shared<TakeRamOrder>(ram);
+    // Until a location starts there is no castle to attack.
+    attackCastle_ = std::make_shared<AttackTargetOrder>(nullptr, true);
+    allUnitsRoll_.Follow();
 
     speedEffectPool = Pool::GetPool(speedEffectPoolName);
     strengthEffectPool = Pool::GetPool(strengthEffectPoolName);
@@ -94,8 +90,7 @@ void GameManager::Awake() {
 
 // The sessions and the shared events outlive this component; none may call it once it is gone.
 void GameManager::OnDestroy() {
-    LifeCycleEvents::OnEnabled.Remove<&GameManager::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Remove<&GameManager::OnObjectDisabled>(this);
+    allUnitsRoll_.Stop();
     countUpgradeSession->OnChanged.Remove<&GameManager::OnCountChanged>(this);
     speedUpgradeSession->OnChanged.Remove<&GameManager::OnSpeedChanged>(this);
     strengthUpgradeSession->OnChanged.Remove<&GameManager::OnStrengthChanged>(this);
@@ -105,23 +100,6 @@ void GameManager::OnDestroy() {
     UnitEnterTrigger::OnUnitEntry.Remove<&GameManager::OnUnitEntry>(this);
 }
 
-bool GameManager::IsUnit(const Platform::SceneObject& object) const {
-    const int32_t id = VORKEngine::Extensions::ObjectIDExstentions::GetObjectID(&object);
-    return std::find(allUnitIDs.begin(), allUnitIDs.end(), id) != allUnitIDs.end();
-}
-
-void GameManager::OnObjectEnabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        allUnits.emplace_back(object);
-    }
-}
-
-void GameManager::OnObjectDisabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        std::erase(allUnits, Platform::Ref<Platform::SceneObject>(object));
-    }
-}
-
 void GameManager::OnLocationStarted(Location& location) {
     // Units fielded from here on join the list behind the ones already out.
     const size_t fielded = allUnits.size();
@@ -129,8 +107,9 @@ void GameManager::OnLocationStarted(Location& location) {
     ::Castle* locationCastle = location.Castle();
     castle = locationCastle != nullptr ? &locationCastle->GetSceneObject() : nullptr;
     spawn = location.Spawner();
+    attackCastle_ = std::make_shared<AttackTargetOrder>(castle, true);
     if (auto* orders = ram->GetComponent<OrderMachine>(); orders != nullptr && castle) {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
     TopUpArmy(*countUpgradeSession);
     // The army is not left behind at the last castle, celebrating or still walking out of it:
@@ -184,9 +163,9 @@ void GameManager::Field(Unit kind) {
         return;
     }
     if (kind == Unit::Rammer) {
-        orders->SendOrderToQueue(std::make_shared<TakeRamOrder>(ram));
+        orders->SendOrderToQueue(takeRam_);
     } else {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
 }
 
