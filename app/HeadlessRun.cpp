@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/Autoplay.h"
 #include "app/CampaignLog.h"
@@ -11,6 +14,7 @@
 #include "app/ProgressBar.h"
 #include "platform/content/Content.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/journal/RunJournal.h"
 #include "platform/render/NullBackend.h"
 #include "platform/scene/FrameLoop.h"
@@ -85,6 +89,27 @@ void HeadlessRun::RunFrame() {
 
 namespace {
 
+// The log's lines go above the bar, so that a message does not run into it.
+class LogAboveBar final : public Platform::LogSink {
+public:
+    explicit LogAboveBar(ProgressBar& bar) : bar_(bar), previous_(Platform::Log::SetSink(this)) {}
+    ~LogAboveBar() override { Platform::Log::SetSink(previous_); }
+    LogAboveBar(const LogAboveBar&) = delete;
+    LogAboveBar& operator=(const LogAboveBar&) = delete;
+
+    void Write(Platform::LogKind kind, std::string_view text) override {
+        if (kind == Platform::LogKind::Warning) {
+            bar_.Print("warning: " + std::string(text), stderr);
+        } else {
+            bar_.Print(std::string(text));
+        }
+    }
+
+private:
+    ProgressBar& bar_;
+    Platform::LogSink* previous_;
+};
+
 // How far the run is: by the locations it is to win, else by its frames.
 double Done(const Options& options, const CampaignLog& log, int32_t frame, int32_t frames) {
     if (options.locations == 0) {
@@ -116,6 +141,10 @@ int RunHeadless(const Options& options) {
     Autoplay autoplay(scene);
     CampaignLog log(scene);
     ProgressBar bar(stdout, IsTerminal(stdout));
+    std::optional<LogAboveBar> logAboveBar;
+    if (bar.Shown()) {
+        logAboveBar.emplace(bar);
+    }
     const int32_t frames = run->Frames();
     const int32_t framesPerSecond = run->Driver().FramesFor(1.0F);
     RunCounts counts;
@@ -141,13 +170,15 @@ int RunHeadless(const Options& options) {
                 break;
             }
         }
+        logAboveBar.reset();
+        bar.Finish();
         run->Finish();
     } catch (const Platform::Error& e) {
+        logAboveBar.reset();
         bar.Finish();
         std::fprintf(stderr, "siege: %s\n", e.what());
         return 1;
     }
-    bar.Finish();
     log.EndRun();
     if (const std::optional<SiegeRecord> siege = log.TakeFinished()) {
         std::puts(SiegeLine(*siege, log.Levels()).c_str());

@@ -14,10 +14,11 @@ constexpr std::chrono::milliseconds kRedraw{100};
 
 ProgressBar::ProgressBar(std::FILE* out, bool shown) : out_(out), shown_(shown) {}
 
-void ProgressBar::Print(const std::string& line) {
+void ProgressBar::Print(const std::string& line, std::FILE* to) {
     Erase();
-    std::fputs(line.c_str(), out_);
-    std::fputc('\n', out_);
+    std::fputs(line.c_str(), to);
+    std::fputc('\n', to);
+    std::fflush(to);
     Draw();
 }
 

@@ -14,7 +14,10 @@ class ProgressBar {
 public:
     ProgressBar(std::FILE* out, bool shown);
 
-    void Print(const std::string& line);
+    void Print(const std::string& line) { Print(line, out_); }
+    // A line to another stream on the same terminal (warnings to stderr), flushed.
+    void Print(const std::string& line, std::FILE* to);
+    bool Shown() const { return shown_; }
     // fraction of the run done, 0 to 1; drawn again at most ten times a second of wall time.
     void Update(double fraction);
     // Takes the bar away for good; what is printed after stands alone.
