@@ -36,6 +36,7 @@ std::string Usage() {
            "             [--record FILE] [--record-input FILE]\n"
            "       siege --replay FILE [--headless] [--content DIR] [--record FILE]\n"
            "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
+           "       siege --check-content [DIR]\n"
            "       siege --help\n"
            "\n"
            "  --headless         run without a window, as fast as the CPU allows (the default\n"
@@ -56,11 +57,23 @@ std::string Usage() {
            "                     clicks at their frames and its length\n"
            "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
            "  --frames N         the frame to draw (default 60, at most 1000000000)\n"
+           "  --check-content [DIR]\n"
+           "                     load every scene, template and asset of the content folder\n"
+           "                     (default: the one --content names, or the built-in one),\n"
+           "                     print every problem found and exit, with status 1 if any\n"
+           "                     is an error\n"
            "  --help             print this text\n";
+}
+
+std::string ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir;
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    // An option that only a run of the game takes, to refuse next to --check-content.
+    std::string runOption;
+    std::string checkedFolder;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content" ||
@@ -73,8 +86,21 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = arg + " needs a file name";
             return std::nullopt;
         }
+        if ((takesValue || arg == "--headless") && arg != "--content" && runOption.empty()) {
+            runOption = arg;
+        }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+            // The folder is optional: what follows is one unless it is an option.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                checkedFolder = args[++i];
+                if (checkedFolder.empty()) {
+                    error = "--check-content needs a folder name, not ''";
+                    return std::nullopt;
+                }
+            }
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--seconds") {
@@ -137,6 +163,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.checkContent && !runOption.empty()) {
+        error = "--check-content runs nothing, so it cannot go with " + runOption;
+        return std::nullopt;
+    }
+    if (!checkedFolder.empty()) {
+        if (!options.contentDir.empty() && options.contentDir != checkedFolder) {
+            error = "--check-content " + checkedFolder + " and --content " + options.contentDir +
+                    " name two folders";
+            return std::nullopt;
+        }
+        options.contentDir = checkedFolder;
     }
     if (options.framesGiven && options.screenshotFile.empty()) {
         error = "--frames goes with --screenshot";

@@ -28,6 +28,8 @@ struct Options {
     bool framesGiven = false;
     // Locations a headless run plays in a row before it ends; 0 for no such end.
     int32_t locations = 0;
+    // Set to check the content folder instead of running the game.
+    bool checkContent = false;
 };
 
 // The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
@@ -41,5 +43,8 @@ constexpr int32_t kMaxLocations = 1'000'000;
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();
+
+// The content folder of the options: --content's, or the one of this checkout.
+std::string ContentFolder(const Options& options);
 
 }  // namespace App

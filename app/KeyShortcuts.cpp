@@ -8,8 +8,8 @@
 #include "platform/render/gl/Window.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Clicks.h"
+#include "platform/ui/Canvas.h"
 
 namespace App {
 
@@ -36,7 +36,6 @@ void KeyShortcuts::ToggleSound() {
     using VORKEngine::UI::SoundToggle;
     if (const SoundToggle* shown = Platform::SceneManager::FindFirstComponent<SoundToggle>()) {
         if (Platform::Button* button = shown->GetComponent<Platform::Button>()) {
-            // As the pointer would, so a recorded run hears it.
             Platform::Clicks::Click(*button);
             return;
         }
