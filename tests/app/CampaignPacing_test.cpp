@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/CampaignLog.h"
 #include "app/SceneComponents.h"
+#include "app/report/Pacing.h"
 #include "framework/units/HealthComponent.h"
 #include "game/castle/Castle.h"
 #include "game/locations/Location.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr float kShortest = 45.0F;
-constexpr float kLongest = 150.0F;
-constexpr float kCampaign = 15.0F * 60.0F;
+// The designers' bounds, as the balance report judges them.
+const Report::PacingBounds kPacing;
+// The first castle falls to the starting army within this.
 constexpr float kUnaided = 180.0F;
 
 using CampaignPacingTest = AppTests::AuthoredContentTest;
@@ -34,7 +35,8 @@ TEST_F(CampaignPacingTest, EveryCastleFallsInItsTimeAndTheCampaignInAQuarterOfAn
     App::Autoplay autoplay(scene);
     App::CampaignLog log(scene);
     std::vector<App::SiegeRecord> sieges;
-    while (static_cast<size_t>(log.Won()) < locations && Platform::Time::Now() < kCampaign) {
+    const auto campaign = static_cast<float>(kPacing.campaignAtMost);
+    while (static_cast<size_t>(log.Won()) < locations && Platform::Time::Now() < campaign) {
         autoplay.BeforeFrame();
         Frame();
         log.AfterFrame();
@@ -42,14 +44,14 @@ TEST_F(CampaignPacingTest, EveryCastleFallsInItsTimeAndTheCampaignInAQuarterOfAn
             sieges.push_back(*siege);
         }
     }
-    EXPECT_LT(Platform::Time::Now(), kCampaign);
+    EXPECT_LT(Platform::Time::Now(), campaign);
     ASSERT_EQ(sieges.size(), locations);
     for (const App::SiegeRecord& siege : sieges) {
         SCOPED_TRACE(siege.name);
         ASSERT_TRUE(siege.fell);
-        const float fell = *siege.fell - siege.started;
-        EXPECT_GE(fell, kShortest);
-        EXPECT_LE(fell, kLongest);
+        const double fell = *siege.fell - siege.started;
+        EXPECT_GE(fell, kPacing.fallAtLeast);
+        EXPECT_LE(fell, kPacing.fallAtMost);
         RecordProperty(siege.name + " falls after", std::to_string(fell));
     }
 }
