@@ -32,8 +32,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: siege [--headless] [--seconds N] [--seed S] [--content DIR] [--record FILE]\n"
-           "             [--record-input FILE]\n"
+    return "usage: siege [--headless] [--seconds N] [--locations N] [--seed S] [--content DIR]\n"
+           "             [--record FILE] [--record-input FILE]\n"
            "       siege --replay FILE [--headless] [--content DIR] [--record FILE]\n"
            "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
            "       siege --check-content [DIR]\n"
@@ -44,6 +44,9 @@ std::string Usage() {
            "  --seconds N        simulated seconds to run headless (default 10, at most\n"
            "                     16777216); with a window, close it after N seconds (default:\n"
            "                     when the player closes it)\n"
+           "  --locations N      play headless until N locations are won in a row (1 to\n"
+           "                     1000000), after the last the first again; --seconds, when\n"
+           "                     given, still ends the run first\n"
            "  --seed S           seed of the run's random source (default 1)\n"
            "  --content DIR      folder of the authored content (default: the built-in one)\n"
            "  --record FILE      headless: write what the run plays to a WAV file\n"
@@ -74,7 +77,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content" ||
-                                arg == "--frames" || NamesAFile(arg);
+                                arg == "--frames" || arg == "--locations" || NamesAFile(arg);
         if (takesValue && i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -123,6 +126,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.secondsGiven = true;
+        } else if (arg == "--locations") {
+            const std::string& value = args[++i];
+            if (!ParseNumber(value, options.locations) || options.locations < 1 ||
+                options.locations > kMaxLocations) {
+                error = "--locations needs a number of locations from 1 to 1000000, not '" + value +
+                        "'";
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             const std::string& value = args[++i];
             if (!ParseNumber(value, options.seed)) {
@@ -168,6 +179,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     if (options.framesGiven && options.screenshotFile.empty()) {
         error = "--frames goes with --screenshot";
         return std::nullopt;
+    }
+    if (!options.screenshotFile.empty() && options.locations > 0) {
+        error = "--locations plays headless, so it cannot go with --screenshot";
+        return std::nullopt;
+    }
+    // Only a headless run plays by itself.
+    if (options.locations > 0) {
+        options.headless = true;
     }
     if (!options.screenshotFile.empty() && options.headless) {
         error = "--screenshot draws frames, so it cannot be --headless";

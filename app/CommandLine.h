@@ -26,12 +26,16 @@ struct Options {
     std::string screenshotFile;
     int32_t frames = 60;
     bool framesGiven = false;
+    // Locations a headless run plays in a row before it ends; 0 for no such end.
+    int32_t locations = 0;
     // Set to check the content folder instead of running the game.
     bool checkContent = false;
 };
 
 // The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
 constexpr float kMaxRunSeconds = 16777216.0F;
+// The most locations --locations plays in a row.
+constexpr int32_t kMaxLocations = 1'000'000;
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
 // do not make sense or ask for a run that cannot be made exactly (more seconds or frames than

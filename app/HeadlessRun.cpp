@@ -1,12 +1,20 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "app/Autoplay.h"
+#include "app/CampaignLog.h"
 #include "app/MainScene.h"
+#include "app/ProgressBar.h"
 #include "platform/content/Content.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/journal/RunJournal.h"
 #include "platform/render/NullBackend.h"
 #include "platform/scene/FrameLoop.h"
@@ -79,8 +87,48 @@ void HeadlessRun::RunFrame() {
     driver_.RunFrame();
 }
 
+namespace {
+
+// The log's lines go above the bar, so that a message does not run into it.
+class LogAboveBar final : public Platform::LogSink {
+public:
+    explicit LogAboveBar(ProgressBar& bar) : bar_(bar), previous_(Platform::Log::SetSink(this)) {}
+    ~LogAboveBar() override { Platform::Log::SetSink(previous_); }
+    LogAboveBar(const LogAboveBar&) = delete;
+    LogAboveBar& operator=(const LogAboveBar&) = delete;
+
+    void Write(Platform::LogKind kind, std::string_view text) override {
+        if (kind == Platform::LogKind::Warning) {
+            bar_.Print("warning: " + std::string(text), stderr);
+        } else {
+            bar_.Print(std::string(text));
+        }
+    }
+
+private:
+    ProgressBar& bar_;
+    Platform::LogSink* previous_;
+};
+
+// How far the run is: by the locations it is to win, else by its frames.
+double Done(const Options& options, const CampaignLog& log, int32_t frame, int32_t frames) {
+    if (options.locations == 0) {
+        return static_cast<double>(frame) / static_cast<double>(frames);
+    }
+    const SiegeRecord* siege = log.Current();
+    const double under = siege != nullptr ? 1.0 - siege->castlePercent / 100.0 : 0.0;
+    return (log.Won() + std::min(under, 0.99)) / options.locations;
+}
+
+}  // namespace
+
 int RunHeadless(const Options& options) {
-    const std::unique_ptr<HeadlessRun> run = HeadlessRun::Start(options);
+    // A run that ends with its locations runs for as long as the clock allows, unless told.
+    Options length = options;
+    if (options.locations > 0 && !options.secondsGiven) {
+        length.seconds = kMaxRunSeconds;
+    }
+    const std::unique_ptr<HeadlessRun> run = HeadlessRun::Start(length);
     if (!run) {
         return 1;
     }
@@ -90,31 +138,61 @@ int RunHeadless(const Options& options) {
                 scene.Name().c_str(), Platform::Content::FilePath(kMainScene).c_str(),
                 loaded.objects, loaded.components, static_cast<unsigned long long>(run->Seed()));
 
+    Autoplay autoplay(scene);
+    CampaignLog log(scene);
+    ProgressBar bar(stdout, IsTerminal(stdout));
+    std::optional<LogAboveBar> logAboveBar;
+    if (bar.Shown()) {
+        logAboveBar.emplace(bar);
+    }
     const int32_t frames = run->Frames();
     const int32_t framesPerSecond = run->Driver().FramesFor(1.0F);
-    int physicsSteps = 0;
+    RunCounts counts;
     const auto started = std::chrono::steady_clock::now();
     try {
         for (int32_t frame = 1; frame <= frames; ++frame) {
+            autoplay.BeforeFrame();
             run->RunFrame();
-            physicsSteps += Platform::FrameLoop::PhysicsStepsLastFrame();
-            if (frame % framesPerSecond == 0 || frame == frames) {
-                std::printf("t=%6.2f s  frame %6d  objects %5zu  physics steps %6d\n",
-                            Platform::Time::Now(), Platform::Time::FrameCount(),
-                            Platform::Lifecycle::LiveObjectCount(), physicsSteps);
+            log.AfterFrame();
+            counts.physicsSteps += Platform::FrameLoop::PhysicsStepsLastFrame();
+            if (const std::optional<SiegeRecord> siege = log.TakeFinished()) {
+                bar.Print(SiegeLine(*siege, log.Levels()));
+            }
+            const bool over = options.locations > 0 && log.Won() >= options.locations;
+            if (frame % framesPerSecond == 0 || frame == frames || over) {
+                counts.time = Platform::Time::Now();
+                counts.frame = Platform::Time::FrameCount();
+                counts.objects = Platform::Lifecycle::LiveObjectCount();
+                bar.Print(ProgressLine(counts, log.Current(), log.Money(), log.Army()));
+                bar.Update(Done(options, log, frame, frames));
+            }
+            if (over) {
+                break;
             }
         }
+        logAboveBar.reset();
+        bar.Finish();
         run->Finish();
     } catch (const Platform::Error& e) {
+        logAboveBar.reset();
+        bar.Finish();
         std::fprintf(stderr, "siege: %s\n", e.what());
         return 1;
     }
+    log.EndRun();
+    if (const std::optional<SiegeRecord> siege = log.TakeFinished()) {
+        std::puts(SiegeLine(*siege, log.Levels()).c_str());
+    }
+    std::puts(
+        CampaignLine(log.Won(), Platform::Time::Now(), log.Earned(), log.Spent(), log.Levels())
+            .c_str());
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
     std::printf(
         "Ran %.2f simulated seconds in %d frames, %.3f s of wall time, journal hash "
-        "%016" PRIx64 "\n",
+        "%016" PRIx64 ", %.0f times real time\n",
         Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
-        Platform::RunJournal::Hash());
+        Platform::RunJournal::Hash(),
+        static_cast<double>(Platform::Time::Now()) / std::max(spent.count(), 1e-9));
     return 0;
 }
 

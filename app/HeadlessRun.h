@@ -51,8 +51,10 @@ private:
     int32_t frames_;
 };
 
-// Runs the main scene headless for --seconds (or a replay's length), printing one summary line
-// per simulated second and the journal's hash at the end. Returns the process exit status.
+// Runs the main scene headless for --seconds (or a replay's length, or until --locations are
+// won), played by the autoplay: one progress line per simulated second, one line per location
+// as it is won or left, then the campaign's and the run's summary with the journal's hash. On a
+// terminal a progress bar stands below the lines. Returns the process exit status.
 int RunHeadless(const Options& options);
 
 }  // namespace App

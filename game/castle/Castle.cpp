@@ -2,6 +2,7 @@
 
 #include "game/army/RamWeapon.h"
 #include "game/army/RequiredComponent.h"
+#include "game/castle/CastleDestroyer.h"
 #include "platform/reflection/Attributes.h"
 
 void Castle::Describe(Platform::TypeBuilder<Castle>& t) {
@@ -33,6 +34,7 @@ void Castle::Unsubscribe() {
 // Only the ram breaks planks out; arrows and rockets leave the door as it is.
 void Castle::OnDamaged(VORKEngine::HealthComponent& sender, Platform::SceneObject* damagingUnit,
                        float) {
+    hurt_ = true;
     if (sender.HP() <= 0.0F || !door || damagingUnit == nullptr ||
         damagingUnit->GetComponent<RamWeapon>() == nullptr) {
         return;
@@ -43,5 +45,24 @@ void Castle::OnDamaged(VORKEngine::HealthComponent& sender, Platform::SceneObjec
 void Castle::OnDead(VORKEngine::HealthComponent&, Platform::SceneObject*) {
     if (door) {
         door->SetHealthPercent(0.0F);
+    }
+}
+
+void Castle::Renew() {
+    if (!hurt_) {
+        return;
+    }
+    hurt_ = false;
+    if (CastleDestroyer* destroyer = GetComponent<CastleDestroyer>()) {
+        destroyer->Renew();
+    }
+    if (door) {
+        door->Renew();
+    }
+    if (dooEfect) {
+        dooEfect->Kill();
+    }
+    if (health) {
+        health->ResetHp();
     }
 }

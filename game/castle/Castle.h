@@ -20,6 +20,11 @@ public:
     const std::vector<Platform::Vec3>& GetLocalEnterPath() const { return localEnterPath; }
     VORKEngine::HealthComponent* Health() const { return health.Get(); }
 
+    // Whole again for another siege: full health, the door and the destroyer's pieces back as
+    // they were made, the broken door's effect over. A castle not hurt since it was last whole
+    // is left as it is.
+    void Renew();
+
     Platform::Ref<Door> door;
     std::vector<Platform::Vec3> localEnterPath;
     Platform::Ref<VORKEngine::SpecialEffect> dooEfect;
@@ -35,4 +40,6 @@ private:
     void Unsubscribe();
 
     Platform::Ref<VORKEngine::HealthComponent> health;
+    // Any damage since the castle was made or renewed.
+    bool hurt_ = false;
 };

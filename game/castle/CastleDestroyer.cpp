@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/army/RequiredComponent.h"
+#include "game/castle/RigitbodyParticle.h"
+#include "game/castle/ScalerParticle.h"
 #include "platform/core/Random.h"
 #include "platform/reflection/Attributes.h"
 
@@ -153,4 +155,44 @@ void CastleDestroyer::ApplyAverageHP() {
         }
     }
     averageParticlesHpPercent = sum / static_cast<float>(particles.size());
+}
+
+void CastleDestroyer::Renew() {
+    for (const Platform::Ref<HealthComponent>& particle : particles) {
+        if (HealthComponent* health = particle.Get()) {
+            RenewParticle(*health);
+        }
+    }
+    for (const Platform::Ref<SegmentDestroyer>& ref : timelineModule.segments) {
+        SegmentDestroyer* segment = ref.Get();
+        if (segment == nullptr) {
+            continue;
+        }
+        segment->Renew();
+        for (const Platform::Ref<HealthComponent>& particle : segment->particles) {
+            if (HealthComponent* health = particle.Get()) {
+                RenewParticle(*health);
+            }
+        }
+    }
+    for (const TimelineModule::FireInfo& fire : timelineModule.fireInfos) {
+        if (VORKEngine::SpecialEffect* effect = fire.specialEffect.Get()) {
+            effect->Kill();
+        }
+    }
+    aliveParticlesCount = static_cast<int32_t>(particles.size());
+    averageParticlesHpPercent = 1.0F;
+    isNeedapplyAverageHP = false;
+    isNeedEqualizeHPs = false;
+}
+
+// Health first: the reactions put back what the piece's death and damage changed.
+void CastleDestroyer::RenewParticle(HealthComponent& particle) {
+    particle.ResetHp();
+    if (auto* fallen = particle.GetComponent<DestroySystem::RigitbodyParticle>()) {
+        fallen->Renew();
+    }
+    if (auto* shrunk = particle.GetComponent<DestroySystem::ScalerParticle>()) {
+        shrunk->Renew();
+    }
 }

@@ -47,6 +47,10 @@ public:
     int32_t AliveParticlesCount() const { return aliveParticlesCount; }
     float AverageParticlesHpPercent() const { return averageParticlesHpPercent; }
 
+    // The castle as it was made: every piece (its segments' too) alive and back in place, no
+    // segment down, every fire put out, nothing pending for the end of the frame.
+    void Renew();
+
     TimelineModule timelineModule;
 
 protected:
@@ -64,6 +68,7 @@ private:
                          float damage);
     void ApplyAverageHP();
     void DestroyRandomParticle();
+    static void RenewParticle(VORKEngine::HealthComponent& particle);
 
     Particles particles;
     int32_t aliveParticlesCount = 0;

@@ -26,6 +26,12 @@ void RigitbodyParticle::Awake() {
     rigidbody = RequiredComponent<Platform::Rigidbody>(*this);
     health = RequiredComponent<VORKEngine::HealthComponent>(*this);
     collider = GetComponent<Platform::Collider>();
+    const Platform::Transform& transform = GetTransform();
+    parent_ = transform.Parent();
+    localPosition_ = transform.LocalPosition();
+    localRotation_ = transform.LocalRotation();
+    layer_ = GetSceneObject().Layer();
+    colliderEnabled_ = collider && collider->Enabled();
     rigidbody->IsKinematic(true);
     health->OnDead.Add<&RigitbodyParticle::OnDead>(this);
 }
@@ -51,6 +57,23 @@ void RigitbodyParticle::OnDead(VORKEngine::HealthComponent&, Platform::SceneObje
     body->IsKinematic(false);
     body->AddForce(forceVector.Normalized() * forcePower.GetRandom(), Platform::ForceMode::Impulse);
     body->AddTorque(torqueVector, Platform::ForceMode::Impulse);
+}
+
+// Held before it moves, so the body goes where the piece is put instead of falling from there.
+void RigitbodyParticle::Renew() {
+    if (Platform::Rigidbody* body = rigidbody.Get()) {
+        body->IsKinematic(true);
+        body->Velocity(Platform::Vec3::Zero());
+        body->AngularVelocity(Platform::Vec3::Zero());
+    }
+    Platform::Transform& transform = GetTransform();
+    transform.SetParent(parent_.Get(), false);
+    transform.LocalPosition(localPosition_);
+    transform.LocalRotation(localRotation_);
+    GetSceneObject().Layer(layer_);
+    if (Platform::Collider* shape = collider.Get()) {
+        shape->Enabled(colliderEnabled_);
+    }
 }
 
 }  // namespace DestroySystem

@@ -5,11 +5,13 @@
 #include "framework/containers/RangedFloat.h"
 #include "framework/units/HealthComponent.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
+#include "platform/scene/Transform.h"
 
 namespace DestroySystem {
 
@@ -29,6 +31,10 @@ public:
     // A dead piece leaves its parent, so nothing moving above it carries it along.
     bool isSetParentToNull = false;
 
+    // Held again where it was made, under its parent then, on its layer then, its collider as
+    // it was: the castle stands again. Its health is the castle's to reset.
+    void Renew();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -39,6 +45,12 @@ private:
     Platform::Ref<Platform::Rigidbody> rigidbody;
     Platform::Ref<VORKEngine::HealthComponent> health;
     Platform::Ref<Platform::Collider> collider;
+    // As the piece was made: all its death changes, and all a fall moves.
+    Platform::Ref<Platform::Transform> parent_;
+    Platform::Vec3 localPosition_;
+    Platform::Quat localRotation_;
+    int32_t layer_ = 0;
+    bool colliderEnabled_ = false;
 };
 
 }  // namespace DestroySystem

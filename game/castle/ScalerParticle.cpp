@@ -18,7 +18,17 @@ void ScalerParticle::Describe(Platform::TypeBuilder<ScalerParticle>& t) {
 void ScalerParticle::Awake() {
     health = RequiredComponent<VORKEngine::HealthComponent>(*this);
     rigidbody = GetComponent<Platform::Rigidbody>();
+    localScale_ = GetTransform().LocalScale();
+    localPosition_ = GetTransform().LocalPosition();
+    center_ = center;
     health->OnDamaged.Add<&ScalerParticle::OnDamaged>(this);
+}
+
+void ScalerParticle::Renew() {
+    Platform::Transform& transform = GetTransform();
+    transform.LocalScale(localScale_);
+    transform.LocalPosition(localPosition_);
+    center = center_;
 }
 
 void ScalerParticle::OnDestroy() {

@@ -24,6 +24,9 @@ public:
     // World offset of the piece's middle from its position.
     Platform::Vec3 center;
 
+    // Its size, middle and place as it was made: the castle stands again.
+    void Renew();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -34,6 +37,10 @@ private:
 
     Platform::Ref<VORKEngine::HealthComponent> health;
     Platform::Ref<Platform::Rigidbody> rigidbody;
+    // As the piece was made; shrinking moves it and its middle.
+    Platform::Vec3 localScale_;
+    Platform::Vec3 localPosition_;
+    Platform::Vec3 center_;
 };
 
 }  // namespace DestroySystem

@@ -15,6 +15,8 @@ public:
     bool IsDestroyed() const { return isDestroyed; }
     // Kills every piece, the segment's object being the killer; pieces already dead stay so.
     void DestroySegment();
+    // Standing again, to fall once more; its pieces are the castle's to renew.
+    void Renew() { isDestroyed = false; }
 
     std::vector<Platform::Ref<VORKEngine::HealthComponent>> particles;
 

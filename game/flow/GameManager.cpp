@@ -7,6 +7,7 @@
 #include "framework/economy/CurrencySystem.h"
 #include "framework/presentation/SpecialEffect.h"
 #include "game/castle/Castle.h"
+#include "game/flow/ArmyReturn.h"
 #include "game/ui/UIManager.h"
 #include "platform/content/ContentFindings.h"
 #include "platform/core/Errors.h"
@@ -107,6 +108,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnLocationStarted(Location& location) {
+    // Units fielded from here on join the list behind the ones already out.
+    const size_t fielded = allUnits.size();
     ram->GetSceneObject().SetActive(true);
     ::Castle* locationCastle = location.Castle();
     castle = locationCastle != nullptr ? &locationCastle->GetSceneObject() : nullptr;
@@ -116,6 +119,18 @@ void GameManager::OnLocationStarted(Location& location) {
         orders->SendOrderToQueue(attackCastle_);
     }
     TopUpArmy(*countUpgradeSession);
+    // The army is not left behind at the last castle, celebrating or still walking out of it:
+    // it starts this siege as a new one would, from the spawn region.
+    if (fielded > 0) {
+        ReturnArmy(allUnits, fielded, *ram, castle.Get(), spawn.Get());
+    }
+    // Each siege has its own win scene: the one of a castle played before, or still waiting
+    // for its king and window, is over, so this castle's first entry plays it again.
+    StopRoutine(iEnumerator);
+    iEnumerator = {};
+    if (King* thrown = king.Get()) {
+        thrown->Renew();
+    }
 }
 
 void GameManager::OnCountChanged(UpgradeSession& session) {

@@ -28,9 +28,11 @@
 
 // Runs a location for the army: at every start it sends the ram against the castle and fields
 // the units the army-size upgrade allows, taken from their pools and placed in the spawn region
-// with their first orders. It shows an effect on every unit when speed or strength is bought,
+// with their first orders; the units already out come back to the spawn region with those
+// orders too (ReturnArmy). It shows an effect on every unit when speed or strength is bought,
 // adds the starting money once, and plays the win scene when a unit first enters the castle:
-// the door's effect, the king thrown 2 s later, the victory window 6 s after that.
+// the door's effect, the king thrown 2 s later, the victory window 6 s after that; once per
+// location start.
 class GameManager : public Platform::SceneComponent {
 public:
     VORK_REFLECT_OBJECT(GameManager, ::Platform::SceneComponent)

@@ -64,6 +64,8 @@ void GlobalAI::OnLocationStarted(Location& location) {
     if (VORKEngine::HealthComponent* health = castleHealth.Get()) {
         health->OnDead.Add<&GlobalAI::OnCastleDead>(this);
     }
+    // An army that left the last castle early has nothing to walk out of.
+    StopRoutine(iEWin);
 }
 
 void GlobalAI::OnCastleDead(VORKEngine::HealthComponent& /*sender*/,

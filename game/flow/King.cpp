@@ -2,6 +2,7 @@
 
 #include "platform/physics/ForceMode.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 void King::Describe(Platform::TypeBuilder<King>& t) {
     t.Name("King")
@@ -12,6 +13,8 @@ void King::Describe(Platform::TypeBuilder<King>& t) {
 }
 
 void King::Awake() {
+    localPosition_ = GetTransform().LocalPosition();
+    localRotation_ = GetTransform().LocalRotation();
     GetSceneObject().SetActive(false);
 }
 
@@ -23,5 +26,19 @@ void King::Throw() {
     GetSceneObject().SetActive(true);
     if (Platform::Rigidbody* body = rigidbody.Get()) {
         body->AddForce(dir.Normalized() * force, Platform::ForceMode::Impulse);
+    }
+}
+
+void King::Renew() {
+    if (!throwed) {
+        return;
+    }
+    throwed = false;
+    GetSceneObject().SetActive(false);
+    GetTransform().LocalPosition(localPosition_);
+    GetTransform().LocalRotation(localRotation_);
+    if (Platform::Rigidbody* body = rigidbody.Get()) {
+        body->Velocity(Platform::Vec3::Zero());
+        body->AngularVelocity(Platform::Vec3::Zero());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflection/Reflect.h"
@@ -15,6 +16,8 @@ public:
     // nothing after the first time.
     void Throw();
     bool Throwed() const { return throwed; }
+    // Hidden again where he was made, at rest, to be thrown once more (a castle played again).
+    void Renew();
 
     Platform::Vec3 dir;
     float force = 0.0F;
@@ -25,4 +28,7 @@ protected:
 
 private:
     bool throwed = false;
+    // Where he was made, under his parent.
+    Platform::Vec3 localPosition_;
+    Platform::Quat localRotation_;
 };

@@ -18,5 +18,10 @@ void LocationManager::StartLocation(Location& location) {
     }
     current = location;
     location.GetSceneObject().SetActive(true);
+    // A location played again is a new siege: everyone who hears of the start finds its castle
+    // whole.
+    if (Castle* castle = location.Castle()) {
+        castle->Renew();
+    }
     OnLocationStarted.Invoke(location);
 }

@@ -17,8 +17,8 @@ public:
 
     Location* Current() const { return current.Get(); }
 
-    // Deactivates the current location's root, activates this one's and raises
-    // OnLocationStarted; starting the current one again deactivates and reactivates it.
+    // Deactivates the current location's root, activates this one's, renews its castle and
+    // raises OnLocationStarted; starting the current one again deactivates and reactivates it.
     void StartLocation(Location& location);
 
     Platform::Ref<Location> current;

@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SecondsRoundedIntoRange", {"--seconds", "16777217"}, false},
         Case{"SecondsTheClockRounds", {"--seconds", "16777215.5"}, false},
         Case{"FramesPastTheLimit", {"--screenshot", "a.png", "--frames", "2000000000"}, false},
+        Case{"Locations", {"--locations", "5"}, true},
+        Case{"LocationsCappedBySeconds", {"--locations", "3", "--seconds", "60"}, true},
+        Case{"LocationsAtTheLimit", {"--locations", "1000000"}, true},
+        Case{"LocationsWithoutValue", {"--locations"}, false},
+        Case{"NoLocations", {"--locations", "0"}, false},
+        Case{"NegativeLocations", {"--locations", "-2"}, false},
+        Case{"FractionalLocations", {"--locations", "1.5"}, false},
+        Case{"LocationsPastTheLimit", {"--locations", "1000001"}, false},
+        Case{"LocationsOfAScreenshot", {"--screenshot", "a.png", "--locations", "2"}, false},
+        Case{"LocationsOfACheck", {"--check-content", "--locations", "2"}, false},
         Case{"CheckContent", {"--check-content"}, true},
         Case{"CheckContentOfAFolder", {"--check-content", "mods/castle"}, true},
         Case{"CheckTheContentFolder", {"--check-content", "--content", "mods/castle"}, true},
@@ -86,6 +96,21 @@ TEST(CommandLineLimits, SayWhatCanBeRun) {
               "--seconds 16777215.5 cannot be run exactly: the run's clock holds it as 16777216");
 }
 
+// Only a headless run plays by itself, so --locations makes one; without --seconds it has no
+// other end.
+TEST(CommandLineLocations, PlayHeadlessAndSayTheirLimits) {
+    std::string error;
+    const auto options = App::ParseCommandLine({"--locations", "100"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->locations, 100);
+    EXPECT_TRUE(options->headless);
+    EXPECT_FALSE(options->secondsGiven);
+    EXPECT_FALSE(App::ParseCommandLine({"--locations", "0"}, error));
+    EXPECT_EQ(error, "--locations needs a number of locations from 1 to 1000000, not '0'");
+    EXPECT_FALSE(App::ParseCommandLine({"--locations", "2", "--screenshot", "a.png"}, error));
+    EXPECT_EQ(error, "--locations plays headless, so it cannot go with --screenshot");
+}
+
 TEST(CommandLineDefaults, RunTenSecondsWithSeedOne) {
     std::string error;
     const auto options = App::ParseCommandLine({}, error);
@@ -93,6 +118,7 @@ TEST(CommandLineDefaults, RunTenSecondsWithSeedOne) {
     EXPECT_EQ(options->seconds, 10.0F);
     EXPECT_EQ(options->seed, 1U);
     EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->locations, 0);
 }
 
 // The check looks at the folder a run would load, unless it names one.

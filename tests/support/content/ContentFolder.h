@@ -18,6 +18,7 @@ public:
 
     // Writes a content file by its content path ("scenes/Main" is "scenes/Main.json").
     void Write(const std::string& path, const std::string& text) const;
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
