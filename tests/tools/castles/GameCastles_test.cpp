@@ -28,9 +28,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Run `castles` (build/default/tools/castles/castles) after changing a recipe, and commit what
 // it writes.
 TEST(GameCastles, TheContentFolderHoldsWhatTheRecipesWrite) {
-    const std::vector<Castles::CastleFile> files = Castles::MakeGameCastles();
+    const std::vector<Castles::ContentFile> files = Castles::MakeGameCastles();
     ASSERT_EQ(files.size(), 5U);
-    for (const Castles::CastleFile& file : files) {
+    for (const Castles::ContentFile& file : files) {
         const std::filesystem::path path = std::filesystem::path(SIEGE_CONTENT_DIR) / file.path;
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         EXPECT_TRUE(ReadFile(path) == file.text) << path << " differs from its recipe";
