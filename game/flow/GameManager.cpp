@@ -1,16 +1,11 @@
 #include "game/flow/GameManager.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/behaviour/OrderMachine.h"
-#include "framework/core/LifeCycleEvents.h"
 #include "framework/core/PoolObjectHalper.h"
 #include "framework/economy/CurrencySystem.h"
 #include "framework/presentation/SpecialEffect.h"
-#include "framework/units/ObjectIDExstentions.h"
-#include "game/army/TakeRamOrder.h"
 #include "game/castle/Castle.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Errors.h"
@@ -20,7 +15,6 @@
 
 namespace {
 
-using VORKEngine::LifeCycleEvents;
 using VORKEngine::UpgradeSession;
 using VORKEngine::OrderSystem::AttackTargetOrder;
 using VORKEngine::OrderSystem::OrderMachine;
@@ -70,8 +64,10 @@ void GameManager::Awake() {
         throw Platform::InvalidOperationException(
             "GameManager needs its ram, unit pools, upgrades and currency");
     }
-    LifeCycleEvents::OnEnabled.Add<&GameManager::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Add<&GameManager::OnObjectDisabled>(this);
+    takeRam_ = std::make_shared<TakeRamOrder>(ram);
+    // Until a location starts there is no castle to attack.
+    attackCastle_ = std::make_shared<AttackTargetOrder>(nullptr, true);
+    allUnitsRoll_.Follow();
 
     speedEffectPool = Pool::GetPool(speedEffectPoolName);
     strengthEffectPool = Pool::GetPool(strengthEffectPoolName);
@@ -93,8 +89,7 @@ void GameManager::Awake() {
 
 // The sessions and the shared events outlive this component; none may call it once it is gone.
 void GameManager::OnDestroy() {
-    LifeCycleEvents::OnEnabled.Remove<&GameManager::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Remove<&GameManager::OnObjectDisabled>(this);
+    allUnitsRoll_.Stop();
     countUpgradeSession->OnChanged.Remove<&GameManager::OnCountChanged>(this);
     speedUpgradeSession->OnChanged.Remove<&GameManager::OnSpeedChanged>(this);
     strengthUpgradeSession->OnChanged.Remove<&GameManager::OnStrengthChanged>(this);
@@ -104,30 +99,14 @@ void GameManager::OnDestroy() {
     UnitEnterTrigger::OnUnitEntry.Remove<&GameManager::OnUnitEntry>(this);
 }
 
-bool GameManager::IsUnit(const Platform::SceneObject& object) const {
-    const int32_t id = VORKEngine::Extensions::ObjectIDExstentions::GetObjectID(&object);
-    return std::find(allUnitIDs.begin(), allUnitIDs.end(), id) != allUnitIDs.end();
-}
-
-void GameManager::OnObjectEnabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        allUnits.emplace_back(object);
-    }
-}
-
-void GameManager::OnObjectDisabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        std::erase(allUnits, Platform::Ref<Platform::SceneObject>(object));
-    }
-}
-
 void GameManager::OnLocationStarted(Location& location) {
     ram->GetSceneObject().SetActive(true);
     ::Castle* locationCastle = location.Castle();
     castle = locationCastle != nullptr ? &locationCastle->GetSceneObject() : nullptr;
     spawn = location.Spawner();
+    attackCastle_ = std::make_shared<AttackTargetOrder>(castle, true);
     if (auto* orders = ram->GetComponent<OrderMachine>(); orders != nullptr && castle) {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
     TopUpArmy(*countUpgradeSession);
 }
@@ -169,9 +148,9 @@ void GameManager::Field(Unit kind) {
         return;
     }
     if (kind == Unit::Rammer) {
-        orders->SendOrderToQueue(std::make_shared<TakeRamOrder>(ram));
+        orders->SendOrderToQueue(takeRam_);
     } else {
-        orders->SendOrderToQueue(std::make_shared<AttackTargetOrder>(castle, true));
+        orders->SendOrderToQueue(attackCastle_);
     }
 }
 

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/core/Pool.h"
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
 #include "game/army/Ram.h"
+#include "game/army/TakeRamOrder.h"
+#include "game/flow/EnabledUnits.h"
 #include "game/flow/King.h"
 #include "game/flow/UnitEnterTrigger.h"
 #include "game/locations/Location.h"
@@ -36,7 +39,6 @@ public:
     int32_t UnitsCount() const { return unitsCount; }
     // The enabled army units, in the order they were enabled.
     const std::vector<Platform::Ref<Platform::SceneObject>>& AllUnits() const { return allUnits; }
-    bool WinSceneStarted() const { return !iEnumerator.IsNone(); }
 
     // ObjectID identifiers of the objects that count as army units.
     std::vector<int32_t> allUnitIDs;
@@ -62,9 +64,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnObjectEnabled(Platform::SceneObject& object);
-    void OnObjectDisabled(Platform::SceneObject& object);
-    bool IsUnit(const Platform::SceneObject& object) const;
     void OnLocationStarted(Location& location);
     void OnCountChanged(VORKEngine::UpgradeSession& session);
     void OnSpeedChanged(VORKEngine::UpgradeSession& session);
@@ -78,6 +77,7 @@ private:
     Platform::Ref<Platform::SceneObject> castle;
     Platform::Ref<GameRegion2D> spawn;
     std::vector<Platform::Ref<Platform::SceneObject>> allUnits;
+    EnabledUnits allUnitsRoll_{allUnitIDs, allUnits};
     int32_t unitsCount = 0;
     std::shared_ptr<VORKEngine::UpgradeSession> countUpgradeSession;
     std::shared_ptr<VORKEngine::UpgradeSession> speedUpgradeSession;
@@ -86,6 +86,10 @@ private:
     Platform::Ref<VORKEngine::PoolSystem::Pool> speedEffectPool;
     Platform::Ref<VORKEngine::PoolSystem::Pool> strengthEffectPool;
     Platform::RoutineHandle iEnumerator;
+    // The first orders, shared by every unit fielded for the location that runs: the ram's and
+    // the shooters' attack on its castle, the rammers' take of the ram.
+    std::shared_ptr<VORKEngine::OrderSystem::AttackTargetOrder> attackCastle_;
+    std::shared_ptr<TakeRamOrder> takeRam_;
     // The manager subscribed to, which may go before this one does.
     Platform::Ref<LocationManager> locations_;
     Platform::WaitForSeconds kingDelay_{2.0F};

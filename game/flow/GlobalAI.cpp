@@ -1,31 +1,24 @@
 #include "game/flow/GlobalAI.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "framework/behaviour/MoveOrder.h"
-#include "framework/behaviour/Order.h"
 #include "framework/behaviour/OrderMachine.h"
-#include "framework/core/LifeCycleEvents.h"
-#include "framework/units/ObjectIDExstentions.h"
 #include "game/army/Helicopter.h"
-#include "game/army/JoyOrder.h"
 #include "game/army/Rammer.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Attributes.h"
 
 namespace {
 
-using VORKEngine::LifeCycleEvents;
 using VORKEngine::OrderSystem::IdleOrder;
 using VORKEngine::OrderSystem::MoveOrder;
 using VORKEngine::OrderSystem::OrderMachine;
 
 // The first point made current at once, whatever waited; the rest of the path queued behind.
-void SendAlong(OrderMachine& orders, const std::vector<Platform::Vec3>& path) {
-    orders.SkipAndSendOrder(std::make_shared<MoveOrder>(path.front()));
+void SendAlong(OrderMachine& orders, const std::vector<std::shared_ptr<MoveOrder>>& path) {
+    orders.SkipAndSendOrder(path.front());
     for (size_t i = 1; i < path.size(); ++i) {
-        orders.SendOrderToQueue(std::make_shared<MoveOrder>(path[i]));
+        orders.SendOrderToQueue(path[i]);
     }
 }
 
@@ -43,37 +36,20 @@ void GlobalAI::Describe(Platform::TypeBuilder<GlobalAI>& t) {
 }
 
 void GlobalAI::Awake() {
-    LifeCycleEvents::OnEnabled.Add<&GlobalAI::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Add<&GlobalAI::OnObjectDisabled>(this);
+    idle_ = std::make_shared<IdleOrder>();
+    joy_ = std::make_shared<JoyOrder>();
+    allUnitRoll_.Follow();
     locations_ = LocationManager::Instance();
     locations_->OnLocationStarted.Add<&GlobalAI::OnLocationStarted>(this);
 }
 
 void GlobalAI::OnDestroy() {
-    LifeCycleEvents::OnEnabled.Remove<&GlobalAI::OnObjectEnabled>(this);
-    LifeCycleEvents::OnDisabled.Remove<&GlobalAI::OnObjectDisabled>(this);
+    allUnitRoll_.Stop();
     if (LocationManager* manager = locations_.Get()) {
         manager->OnLocationStarted.Remove<&GlobalAI::OnLocationStarted>(this);
     }
     if (VORKEngine::HealthComponent* health = castleHealth.Get()) {
         health->OnDead.Remove<&GlobalAI::OnCastleDead>(this);
-    }
-}
-
-bool GlobalAI::IsUnit(const Platform::SceneObject& object) const {
-    const int32_t id = VORKEngine::Extensions::ObjectIDExstentions::GetObjectID(&object);
-    return std::find(allUnitIDs.begin(), allUnitIDs.end(), id) != allUnitIDs.end();
-}
-
-void GlobalAI::OnObjectEnabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        allUnit.emplace_back(object);
-    }
-}
-
-void GlobalAI::OnObjectDisabled(Platform::SceneObject& object) {
-    if (IsUnit(object)) {
-        std::erase(allUnit, Platform::Ref<Platform::SceneObject>(object));
     }
 }
 
@@ -98,7 +74,10 @@ void GlobalAI::OnCastleDead(VORKEngine::HealthComponent& /*sender*/,
                                "' has no way into the castle: the army stays outside");
         return;
     }
-    path_ = fallen->GetLocalEnterPath();
+    path_.clear();
+    for (const Platform::Vec3& point : fallen->GetLocalEnterPath()) {
+        path_.push_back(std::make_shared<MoveOrder>(point));
+    }
     MarchIn();
     iEWin = StartRoutine(IEWin());
 }
@@ -112,7 +91,7 @@ void GlobalAI::MarchIn() {
             continue;
         }
         if (unit->GetComponent<Helicopter>() != nullptr) {
-            orders->SkipAndSendOrder(std::make_shared<IdleOrder>());
+            orders->SkipAndSendOrder(idle_);
         } else {
             SendAlong(*orders, path_);
         }
@@ -135,11 +114,12 @@ void GlobalAI::LeaveCastle() {
         if (orders == nullptr || unit->GetComponent<Helicopter>() != nullptr) {
             continue;
         }
-        orders->SkipAndSendOrder(std::make_shared<MoveOrder>(path_.back()));
-        orders->SendOrderToQueue(std::make_shared<MoveOrder>(path_.front()));
+        orders->SkipAndSendOrder(path_.back());
+        orders->SendOrderToQueue(path_.front());
         // Without a win region the army celebrates at the door.
-        const Platform::Vec3 gathering = winRegion ? winRegion->GetRandomPoint() : path_.front();
-        orders->SendOrderToQueue(std::make_shared<MoveOrder>(gathering));
-        orders->SendOrderToQueue(std::make_shared<JoyOrder>());
+        if (winRegion) {
+            orders->SendOrderToQueue(std::make_shared<MoveOrder>(winRegion->GetRandomPoint()));
+        }
+        orders->SendOrderToQueue(joy_);
     }
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "framework/behaviour/MoveOrder.h"
+#include "framework/behaviour/Order.h"
 #include "framework/units/HealthComponent.h"
+#include "game/army/JoyOrder.h"
 #include "game/army/Ram.h"
 #include "game/castle/Castle.h"
+#include "game/flow/EnabledUnits.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/regions/GameRegion2D.h"
@@ -37,9 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnObjectEnabled(Platform::SceneObject& object);
-    void OnObjectDisabled(Platform::SceneObject& object);
-    bool IsUnit(const Platform::SceneObject& object) const;
     void OnLocationStarted(Location& location);
     void OnCastleDead(VORKEngine::HealthComponent& sender, Platform::SceneObject* killingUnit);
     void MarchIn();
@@ -47,11 +49,16 @@ private:
     Platform::Routine IEWin();
 
     std::vector<Platform::Ref<Platform::SceneObject>> allUnit;
+    EnabledUnits allUnitRoll_{allUnitIDs, allUnit};
     Platform::Ref<::Castle> currentCastle;
     Platform::Ref<VORKEngine::HealthComponent> castleHealth;
     Platform::RoutineHandle iEWin;
-    // The way in of the castle that fell, kept for the way out; reused from fall to fall.
-    std::vector<Platform::Vec3> path_;
+    // The way in of the castle that fell, one order a point, kept for the way out. Orders are
+    // shared: every unit walks the same ones, so a march makes one per point and not one per
+    // point and unit.
+    std::vector<std::shared_ptr<VORKEngine::OrderSystem::MoveOrder>> path_;
+    std::shared_ptr<VORKEngine::OrderSystem::IdleOrder> idle_;
+    std::shared_ptr<JoyOrder> joy_;
     // The manager subscribed to, which may go before this one does.
     Platform::Ref<LocationManager> locations_;
     Platform::WaitForSeconds exitDelay_{3.7F};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,10 +23,12 @@
 #include "game/flow/King.h"
 #include "game/flow/UnitEnterTrigger.h"
 #include "game/locations/LocationManager.h"
+#include "game/regions/GameRegion2D.h"
 #include "game/ui/UIManager.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "tests/app/AuthoredContentTest.h"
 #include "tests/support/content/FindObject.h"
@@ -198,10 +201,18 @@ TEST_F(MainSceneLevelTest, TheArmyTakesTheCastleAndTheVictoryWindowOpens) {
 
     // Those who walked out celebrate in the win region.
     Frames(60 * 10);
+    const auto& region = *Tests::GetObject("Win Region").GetComponent<GameRegion2D>();
+    const Platform::Vec3 middle = region.GetCenter();
     int celebrating = 0;
     for (const auto& unit : manager->AllUnits()) {
-        celebrating +=
-            unit->GetComponent<VORKEngine::StateSystem::StateMachine>()->GetCurrentState() == "Joy";
+        if (unit->GetComponent<VORKEngine::StateSystem::StateMachine>()->GetCurrentState() !=
+            "Joy") {
+            continue;
+        }
+        ++celebrating;
+        const Platform::Vec3 at = unit->GetTransform().Position();
+        EXPECT_LE(std::abs(at.x - middle.x), region.size.x / 2 + 0.1F) << unit->Name();
+        EXPECT_LE(std::abs(at.z - middle.z), region.size.y / 2 + 0.1F) << unit->Name();
     }
     EXPECT_GT(celebrating, 0);
 

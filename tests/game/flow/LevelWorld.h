@@ -6,28 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/Setup.h"
 #include "framework/behaviour/OrderMachine.h"
-#include "framework/behaviour/RegisterBehaviourTypes.h"
 #include "framework/core/Pool.h"
-#include "framework/core/RegisterCoreTypes.h"
 #include "framework/economy/CurrencySession.h"
 #include "framework/economy/CurrencyType.h"
-#include "framework/economy/RegisterEconomyTypes.h"
 #include "framework/economy/Upgrade.h"
 #include "framework/economy/UpgradeSession.h"
-#include "framework/presentation/RegisterPresentationTypes.h"
 #include "framework/units/HealthComponent.h"
-#include "framework/units/RegisterUnitsTypes.h"
-#include "game/RegisterGameTypes.h"
 #include "game/army/Ram.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalAI.h"
 #include "game/locations/LocationManager.h"
-#include "platform/animation/RegisterAnimationTypes.h"
 #include "platform/content/Content.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "platform/render/RegisterRenderTypes.h"
-#include "platform/ui/RegisterUiTypes.h"
 #include "tests/support/ContentWorld.h"
 
 namespace FlowTests {
@@ -47,16 +38,7 @@ class LevelWorld : public Tests::ContentWorld {
 protected:
     void SetUp() override {
         ContentWorld::SetUp();
-        Platform::RegisterAnimationTypes();
-        Platform::RegisterPhysicsTypes();
-        Platform::RegisterRenderTypes();
-        Platform::RegisterUiTypes();
-        VORKEngine::RegisterCoreTypes();
-        VORKEngine::RegisterBehaviourTypes();
-        VORKEngine::RegisterUnitsTypes();
-        VORKEngine::RegisterPresentationTypes();
-        VORKEngine::RegisterEconomyTypes();
-        RegisterGameTypes();
+        App::RegisterAllTypes();
         Write("resources/Coins", R"({"type": "VORKEngine.CurrencyType"})");
         Write("resources/ArmySize", UpgradeAsset("[3, 4, 5, 6]", "ArmySize"));
         Write("resources/Speed", UpgradeAsset("[0, 0.25, 0.5]", "AttackCooldown"));
