@@ -1,6 +1,7 @@
 #include "tools/castles/LocationTemplate.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -134,17 +135,9 @@ Json Scenery(const LocationRecipe& recipe) {
                                 patch.material));
     }
     // Numbered within their kind: Tree 1, Tree 2, Rock 1.
-    std::vector<std::pair<std::string, size_t>> counts;
+    std::map<std::string, size_t> counts;
     for (const Prop& prop : recipe.props) {
-        size_t* count = nullptr;
-        for (auto& [name, n] : counts) {
-            count = name == prop.kind.name ? &n : count;
-        }
-        if (count == nullptr) {
-            counts.emplace_back(prop.kind.name, 0);
-            count = &counts.back().second;
-        }
-        children.push_back(PropObject(prop, ++*count));
+        children.push_back(PropObject(prop, ++counts[prop.kind.name]));
     }
     return {{"name", "Scenery"}, {"id", "scenery"}, {"children", std::move(children)}};
 }
