@@ -3,27 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/tools/castles/CommittedFiles.h"
 #include "tools/castles/LocationTemplate.h"
 #include "tools/castles/Plan.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 const Json& Child(const Json& object, const std::string& name) {
     for (const Json& child : object["children"]) {
@@ -39,16 +30,10 @@ Castles::Vec Position(const Json& object) {
     return {p[0].get<double>(), p[1].get<double>(), p[2].get<double>()};
 }
 
-// Run `castles` (build/default/tools/castles/castles) after changing a recipe, and commit what
-// it writes.
 TEST(GameLocations, TheContentFolderHoldsWhatTheRecipesWrite) {
     const std::vector<Castles::ContentFile> files = Castles::MakeGameLocations();
     ASSERT_EQ(files.size(), 5U);
-    for (const Castles::ContentFile& file : files) {
-        const std::filesystem::path path = std::filesystem::path(SIEGE_CONTENT_DIR) / file.path;
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_TRUE(ReadFile(path) == file.text) << path << " differs from its recipe";
-    }
+    CastleTests::ExpectCommitted(files);
 }
 
 // The first location's places as they were made by hand and played: its castle, the regions,
