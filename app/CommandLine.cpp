@@ -12,9 +12,15 @@ namespace {
 // Up to 2^24 every whole number of seconds is exact as a float, and its frames at the fixed
 // step stay below the end of the 32-bit frame counter; beyond that a run could not be the one
 // asked for. Frames go as far as those seconds, in a round number.
-constexpr float kMaxSeconds = 16777216.0F;
+constexpr float kMaxSeconds = kMaxRunSeconds;
 constexpr int32_t kMaxFrames = 1'000'000'000;
 static_assert(kMaxSeconds / Platform::HeadlessDriver::kDefaultFrameStep < INT32_MAX);
+
+// The options whose value is a file name, which may not be empty.
+bool NamesAFile(const std::string& arg) {
+    return arg == "--record" || arg == "--screenshot" || arg == "--record-input" ||
+           arg == "--replay";
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -27,7 +33,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: siege [--headless] [--seconds N] [--seed S] [--content DIR] [--record FILE]\n"
+           "             [--record-input FILE]\n"
+           "       siege --replay FILE [--headless] [--content DIR] [--record FILE]\n"
            "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
+           "       siege --check-content [DIR]\n"
            "       siege --help\n"
            "\n"
            "  --headless         run without a window, as fast as the CPU allows (the default\n"
@@ -38,23 +47,57 @@ std::string Usage() {
            "  --seed S           seed of the run's random source (default 1)\n"
            "  --content DIR      folder of the authored content (default: the built-in one)\n"
            "  --record FILE      headless: write what the run plays to a WAV file\n"
+           "  --record-input FILE\n"
+           "                     write the run's seed, its length and every click to a JSON\n"
+           "                     file\n"
+           "  --replay FILE      play a run written by --record-input again: its seed, its\n"
+           "                     clicks at their frames and its length\n"
            "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
            "  --frames N         the frame to draw (default 60, at most 1000000000)\n"
+           "  --check-content [DIR]\n"
+           "                     load every scene, template and asset of the content folder\n"
+           "                     (default: the one --content names, or the built-in one),\n"
+           "                     print every problem found and exit, with status 1 if any\n"
+           "                     is an error\n"
            "  --help             print this text\n";
+}
+
+std::string ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir;
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    // An option that only a run of the game takes, to refuse next to --check-content.
+    std::string runOption;
+    std::string checkedFolder;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--content" ||
-                                arg == "--screenshot" || arg == "--frames" || arg == "--record";
+                                arg == "--frames" || NamesAFile(arg);
         if (takesValue && i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
         }
+        if (NamesAFile(arg) && args[i + 1].empty()) {
+            error = arg + " needs a file name";
+            return std::nullopt;
+        }
+        if ((takesValue || arg == "--headless") && arg != "--content" && runOption.empty()) {
+            runOption = arg;
+        }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+            // The folder is optional: what follows is one unless it is an option.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+                checkedFolder = args[++i];
+                if (checkedFolder.empty()) {
+                    error = "--check-content needs a folder name, not ''";
+                    return std::nullopt;
+                }
+            }
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--seconds") {
@@ -86,20 +129,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--seed needs a whole number, not '" + value + "'";
                 return std::nullopt;
             }
+            options.seedGiven = true;
         } else if (arg == "--content") {
             options.contentDir = args[++i];
         } else if (arg == "--record") {
             options.recordFile = args[++i];
-            if (options.recordFile.empty()) {
-                error = "--record needs a file name";
-                return std::nullopt;
-            }
+        } else if (arg == "--record-input") {
+            options.recordInputFile = args[++i];
+        } else if (arg == "--replay") {
+            options.replayFile = args[++i];
         } else if (arg == "--screenshot") {
             options.screenshotFile = args[++i];
-            if (options.screenshotFile.empty()) {
-                error = "--screenshot needs a file name";
-                return std::nullopt;
-            }
         } else if (arg == "--frames") {
             const std::string& value = args[++i];
             if (!ParseNumber(value, options.frames) || options.frames < 1 ||
@@ -113,12 +153,36 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
+    if (options.checkContent && !runOption.empty()) {
+        error = "--check-content runs nothing, so it cannot go with " + runOption;
+        return std::nullopt;
+    }
+    if (!checkedFolder.empty()) {
+        if (!options.contentDir.empty() && options.contentDir != checkedFolder) {
+            error = "--check-content " + checkedFolder + " and --content " + options.contentDir +
+                    " name two folders";
+            return std::nullopt;
+        }
+        options.contentDir = checkedFolder;
+    }
     if (options.framesGiven && options.screenshotFile.empty()) {
         error = "--frames goes with --screenshot";
         return std::nullopt;
     }
     if (!options.screenshotFile.empty() && options.headless) {
         error = "--screenshot draws frames, so it cannot be --headless";
+        return std::nullopt;
+    }
+    const bool playsInput = !options.recordInputFile.empty() || !options.replayFile.empty();
+    if (!options.screenshotFile.empty() && playsInput) {
+        error = "--screenshot takes no clicks, so it neither records nor replays them";
+        return std::nullopt;
+    }
+    if (!options.replayFile.empty() &&
+        (options.seedGiven || options.secondsGiven || !options.recordInputFile.empty())) {
+        error =
+            "--replay takes its seed, its length and its clicks from the file, so it goes "
+            "without --seed, --seconds and --record-input";
         return std::nullopt;
     }
     return options;

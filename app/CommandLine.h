@@ -14,14 +14,24 @@ struct Options {
     // Whether --seconds was given: a window then closes after that many seconds.
     bool secondsGiven = false;
     uint64_t seed = 1;
+    bool seedGiven = false;
     std::string contentDir;
     // Set for a headless run that records its sound to this WAV file.
     std::string recordFile;
+    // Set for a run that writes its seed, its length and the player's clicks to this file.
+    std::string recordInputFile;
+    // Set for a run that plays such a file back: its seed, its clicks, its length.
+    std::string replayFile;
     // Set for a screenshot run: the PNG to write after `frames` frames.
     std::string screenshotFile;
     int32_t frames = 60;
     bool framesGiven = false;
+    // Set to check the content folder instead of running the game.
+    bool checkContent = false;
 };
+
+// The longest run --seconds asks for; a replay file may not ask for more frames than it makes.
+constexpr float kMaxRunSeconds = 16777216.0F;
 
 // Parses the arguments after the program name; nullopt (with the reason in error) when they
 // do not make sense or ask for a run that cannot be made exactly (more seconds or frames than
@@ -29,5 +39,8 @@ struct Options {
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();
+
+// The content folder of the options: --content's, or the one of this checkout.
+std::string ContentFolder(const Options& options);
 
 }  // namespace App

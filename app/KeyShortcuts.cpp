@@ -8,6 +8,7 @@
 #include "platform/render/gl/Window.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Clicks.h"
 #include "platform/ui/Canvas.h"
 
 namespace App {
@@ -35,7 +36,7 @@ void KeyShortcuts::ToggleSound() {
     using VORKEngine::UI::SoundToggle;
     if (const SoundToggle* shown = Platform::SceneManager::FindFirstComponent<SoundToggle>()) {
         if (Platform::Button* button = shown->GetComponent<Platform::Button>()) {
-            button->Click();
+            Platform::Clicks::Click(*button);
             return;
         }
     }

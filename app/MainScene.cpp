@@ -12,7 +12,7 @@ namespace App {
 
 Platform::Scene* LoadMainScene(const Options& options, bool soundOnDevice) {
     Platform::RunState::Reset();
-    Platform::Content::SetRoot(options.contentDir.empty() ? SIEGE_CONTENT_DIR : options.contentDir);
+    Platform::Content::SetRoot(ContentFolder(options));
     Platform::Random::Seed(options.seed);
     try {
         // After the reset, which drops every frame hook: the output's hook has to be in from the

@@ -1,21 +1,21 @@
 #include "app/WindowRun.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/KeyShortcuts.h"
 #include "app/MainScene.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/gl/GlBackend.h"
-#include "platform/render/gl/Window.h"
-#include "platform/scene/RealTimeDriver.h"
+#include "platform/core/Errors.h"
+#include "platform/journal/RunJournal.h"
+#include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/RunState.h"
 #include "platform/scene/Time.h"
-#include "platform/uidraw/UiOverlay.h"
 
 namespace App {
 
-std::optional<int> RunWindow(const Options& options) {
+std::unique_ptr<WindowRun> WindowRun::Open() {
     std::string error;
     std::unique_ptr<Platform::Window> window = Platform::Window::Open({}, error);
     std::unique_ptr<Platform::GlBackend> backend;
@@ -24,32 +24,87 @@ std::optional<int> RunWindow(const Options& options) {
     }
     if (!backend) {
         std::fprintf(stderr, "siege: no window: %s; running headless\n", error.c_str());
-        return std::nullopt;
+        return nullptr;
     }
     const Platform::RenderViewport viewport = window->Viewport();
     std::printf("Window %d x %d pixels, %s\n", viewport.width, viewport.height,
                 window->GlDescription().c_str());
+    return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), std::move(backend)));
+}
 
-    Platform::Renderer renderer(std::move(backend));
-    const Platform::UiOverlay ui(*window, renderer);
-    const KeyShortcuts keys(*window);
-    if (LoadMainScene(options, true) == nullptr) {
+WindowRun::WindowRun(std::unique_ptr<Platform::Window> window,
+                     std::unique_ptr<Platform::GlBackend> backend)
+    : window_(std::move(window)),
+      renderer_(std::make_unique<Platform::Renderer>(std::move(backend))),
+      ui_(std::make_unique<Platform::UiOverlay>(*window_, *renderer_)),
+      keys_(std::make_unique<KeyShortcuts>(*window_)) {}
+
+WindowRun::~WindowRun() {
+    // The recorder leaves the run's clicks before the reset ends them.
+    input_.reset();
+    Platform::RunState::Reset();
+}
+
+bool WindowRun::Start(const Options& options) {
+    input_ = ReadRunInput(options);
+    if (!input_) {
+        return false;
+    }
+    Options seeded = options;
+    seeded.seed = input_->Seed();
+    if (LoadMainScene(seeded, true) == nullptr) {
+        return false;
+    }
+    input_->Start();
+    if (input_->NeedsFixedStep()) {
+        driver_.emplace(Platform::HeadlessDriver::kDefaultFrameStep);
+    } else {
+        driver_.emplace();
+    }
+    frames_ = input_->Frames();
+    if (options.secondsGiven) {
+        seconds_ = options.seconds;
+    }
+    return true;
+}
+
+bool WindowRun::RunFrame() {
+    const bool timeUp = seconds_ && Platform::Time::Now() >= *seconds_;
+    const bool replayed = frames_ && Platform::Time::FrameCount() >= *frames_;
+    if (timeUp || replayed || !window_->PollEvents()) {
+        return false;
+    }
+    input_->BeforeFrame();
+    // The platform default pace is the display's own.
+    window_->SyncToDisplay(Platform::Time::TargetFrameRate() <= 0);
+    renderer_->EnsureAttached();
+    driver_->Tick();
+    window_->Present();
+    return true;
+}
+
+void WindowRun::Finish() {
+    input_->Finish();
+    std::printf("Closed after %d frames, %.2f s, journal hash %016" PRIx64 "\n",
+                Platform::Time::FrameCount(), Platform::Time::Now(), Platform::RunJournal::Hash());
+}
+
+std::optional<int> RunWindow(const Options& options) {
+    const std::unique_ptr<WindowRun> run = WindowRun::Open();
+    if (!run) {
+        return std::nullopt;
+    }
+    if (!run->Start(options)) {
         return 1;
     }
-    Platform::RealTimeDriver driver;
-    while (window->PollEvents()) {
-        // The platform default pace is the display's own.
-        window->SyncToDisplay(Platform::Time::TargetFrameRate() <= 0);
-        renderer.EnsureAttached();
-        driver.Tick();
-        window->Present();
-        if (options.secondsGiven && Platform::Time::Now() >= options.seconds) {
-            break;
+    try {
+        while (run->RunFrame()) {
         }
+        run->Finish();
+    } catch (const Platform::Error& e) {
+        std::fprintf(stderr, "siege: %s\n", e.what());
+        return 1;
     }
-    std::printf("Closed after %d frames, %.2f s\n", Platform::Time::FrameCount(),
-                Platform::Time::Now());
-    Platform::RunState::Reset();
     return 0;
 }
 

@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheckRun.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     App::RegisterAllTypes();
+    if (options->checkContent) {
+        return App::RunContentCheck(*options, std::cout);
+    }
     const bool screenshot = !options->screenshotFile.empty();
     // A window when there is a display to show it on; headless otherwise, or when it fails.
     const bool window = !screenshot && !options->headless && Platform::Window::DisplayNamed();

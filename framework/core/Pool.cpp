@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/content/ContentCheckAttribute.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Errors.h"
 #include "platform/reflection/Attributes.h"
@@ -13,6 +14,7 @@ namespace VORKEngine::PoolSystem {
 
 void Pool::Describe(Platform::TypeBuilder<Pool>& type) {
     type.Name("VORKEngine.PoolSystem.Pool")
+        .Attribute(Platform::ContentCheck<&Pool::CheckContent>())
         .Field<&Pool::max_>("max", Platform::Visibility::Private, Platform::SerializeField())
         .Field<&Pool::template_>("template", Platform::Visibility::Private,
                                  Platform::SerializeField())
@@ -123,6 +125,10 @@ void Pool::PutObject(PoolObjectHalper& obj) {
         throw Platform::Error("this object is not associated with this pool");
     }
     obj.PutInPool();
+}
+
+void Pool::CheckContent(Platform::ContentFindings& findings) const {
+    findings.Defines(kNameKind, GetSceneObject().Name());
 }
 
 void Pool::Awake() {

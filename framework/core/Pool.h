@@ -11,6 +11,10 @@
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
 
+namespace Platform {
+class ContentFindings;
+}
+
 namespace VORKEngine::PoolSystem {
 
 class PoolObjectHalper;
@@ -27,6 +31,10 @@ public:
     using Members = std::vector<Platform::Ref<PoolObjectHalper>>;
     // Put in at the back, taken from the front, both in constant time.
     using Waiting = Platform::RingBuffer<Platform::Ref<PoolObjectHalper>>;
+
+    // What pool names are in the content check: objects with a Pool and poolable objects define
+    // them, and whoever takes from a pool by name uses one.
+    static constexpr const char* kNameKind = "pool";
 
     static const Registry& GetPools();
     // The registered pool of that name; without one, a new empty pool object of that name.
@@ -63,6 +71,8 @@ public:
     bool TryTakeObject(T*& obj);
     // Error when the object does not belong to this pool.
     void PutObject(PoolObjectHalper& obj);
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
 protected:
     void Awake() override;

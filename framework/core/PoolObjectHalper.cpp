@@ -2,6 +2,7 @@
 
 #include "framework/core/Pool.h"
 #include "framework/core/SceneObjectResetor.h"
+#include "platform/content/ContentCheckAttribute.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Attributes.h"
 #include "platform/scene/SceneObject.h"
@@ -10,6 +11,7 @@ namespace VORKEngine::PoolSystem {
 
 void PoolObjectHalper::Describe(Platform::TypeBuilder<PoolObjectHalper>& type) {
     type.Name("VORKEngine.PoolSystem.PoolObjectHalper")
+        .Attribute(Platform::ContentCheck<&PoolObjectHalper::CheckContent>())
         .Field<&PoolObjectHalper::poolName_>("poolName", Platform::Visibility::Private,
                                              Platform::SerializeField())
         .Field<&PoolObjectHalper::pool_>("pool", Platform::Visibility::Private)
@@ -49,6 +51,11 @@ void PoolObjectHalper::TakeFromPool() {
     }
     isInPool_ = false;
     OnTake.Invoke(*this);
+}
+
+// Joining makes the pool when no object has, so the name is one to take from.
+void PoolObjectHalper::CheckContent(Platform::ContentFindings& findings) const {
+    findings.Defines(PoolSystem::Pool::kNameKind, poolName_);
 }
 
 void PoolObjectHalper::Awake() {

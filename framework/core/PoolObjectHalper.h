@@ -7,6 +7,10 @@
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/SceneComponent.h"
 
+namespace Platform {
+class ContentFindings;
+}
+
 namespace VORKEngine::PoolSystem {
 
 class Pool;
@@ -29,6 +33,8 @@ public:
     // Resets the object through its reset listeners, activates it and announces it through
     // OnTake; only a warning when it is not in the pool.
     void TakeFromPool();
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     Platform::Event<PoolObjectHalper&> OnPut;
     Platform::Event<PoolObjectHalper&> OnTake;

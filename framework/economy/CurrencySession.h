@@ -31,6 +31,9 @@ public:
     Platform::Event<CurrencySession&, bool> OnChanged;
 
 private:
+    // Journals the new amount and raises OnChanged.
+    void Changed(bool isShowAnim);
+
     Platform::Ref<CurrencyType> type;
     double quantity = 0.0;
 };

@@ -1,6 +1,7 @@
 #include "framework/economy/Upgrade.h"
 
 #include "framework/economy/UpgradeSystem.h"
+#include "platform/content/ContentCheckAttribute.h"
 #include "platform/core/Errors.h"
 
 namespace VORKEngine {
@@ -20,12 +21,28 @@ const T& At(const std::vector<T>& list, int32_t index, const char* listName) {
 
 void Upgrade::Describe(Platform::TypeBuilder<Upgrade>& t) {
     t.Name("VORKEngine.Upgrade")
+        .Attribute(Platform::ContentCheck<&Upgrade::CheckContent>())
         .Field<&Upgrade::icon>("icon")
         .Field<&Upgrade::modifierType>("modifierType")
         .Field<&Upgrade::currency>("currency")
         .Field<&Upgrade::values>("values")
         .Field<&Upgrade::prices>("prices")
         .Field<&Upgrade::upgradedStatName>("upgradedStatName");
+}
+
+void Upgrade::CheckContent(Platform::ContentFindings& findings) const {
+    if (values.empty()) {
+        findings.Error("/fields/values",
+                       "expected a value for each level, from level 0, but the upgrade has none");
+        return;
+    }
+    // Buying level i charges prices[i]; one level alone is never bought.
+    if (values.size() > 1 && prices.size() < values.size()) {
+        findings.Error("/fields/prices", "expected a price for each level up to " +
+                                             std::to_string(MaxLevel()) + ", " +
+                                             std::to_string(values.size()) + " in all, got " +
+                                             std::to_string(prices.size()));
+    }
 }
 
 float Upgrade::GetValue(int32_t index) const {

@@ -13,6 +13,10 @@
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/Sprite.h"
 
+namespace Platform {
+class ContentFindings;
+}
+
 namespace VORKEngine {
 
 class UpgradeSession;
@@ -37,6 +41,8 @@ public:
 
     // The upgrade system's session for this upgrade.
     std::shared_ptr<UpgradeSession> GetSession();
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     Platform::Ref<Platform::Sprite> icon;
     BuffSystem::ModifierType modifierType = BuffSystem::ModifierType::Addition;

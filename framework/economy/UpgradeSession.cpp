@@ -4,6 +4,7 @@
 
 #include "framework/economy/CurrencySystem.h"
 #include "platform/core/Errors.h"
+#include "platform/journal/RunJournal.h"
 
 namespace VORKEngine {
 
@@ -39,8 +40,10 @@ bool UpgradeSession::BuyUp() {
     if (!IsCanBeBuyed()) {
         return false;
     }
+    const double price = GetNextLevelPrice();
+    Platform::RunJournal::Note("purchase", upgrade->Name(), price);
     // Currency listeners hear the payment while this session still has its old level.
-    currencySession->RemoveValue(GetNextLevelPrice(), false);
+    currencySession->RemoveValue(price, false);
     SetLevel(level + 1);
     return true;
 }
@@ -60,6 +63,7 @@ void UpgradeSession::SetLevel(int32_t value) {
     lastStatModifier = std::move(currentStatModifier);
     level = value;
     currentStatModifier = std::move(made);
+    Platform::RunJournal::Note("level", upgrade->Name(), value);
     OnChanged.Invoke(*this);
     OnOneChanged.Invoke(*this);
 }

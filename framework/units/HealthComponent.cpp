@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/journal/RunJournal.h"
 #include "platform/reflection/Attributes.h"
 #include "platform/scene/Time.h"
 
@@ -60,6 +61,7 @@ void HealthComponent::SetHpMax(float value) {
 void HealthComponent::GiveDamage(Platform::SceneObject* damagingUnit, float damage) {
     const float before = hp;
     hp = before - damage;
+    Platform::RunJournal::Note("damage", GetSceneObject().Name(), damage);
     // Outside a frame a subscriber's Destroy frees this component at once; what is left of
     // the hit must not touch it then.
     const Platform::Ref<HealthComponent> self(this);

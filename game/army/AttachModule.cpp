@@ -160,8 +160,8 @@ void AttachModule::ApplyPositions() {
         for (size_t j = 0; j < 2; ++j) {
             if (Platform::Transform* point = points[2 * r + j].Get()) {
                 point->LocalPosition(offset +
-                                     Platform::Vec3(width * static_cast<float>(j) - width / 2, 0,
-                                                    front - distance * static_cast<float>(r)));
+                                     Platform::Vec3{width * static_cast<float>(j) - width / 2, 0.0F,
+                                                    front - distance * static_cast<float>(r)});
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "framework/units/HealthComponent.h"
 #include "game/army/Missle.h"
+#include "platform/content/ContentCheckAttribute.h"
 #include "platform/core/Errors.h"
 
 namespace {
@@ -20,12 +21,25 @@ void BowWeapon::Tier::Describe(Platform::TypeBuilder<Tier>& t) {
 
 void BowWeapon::Describe(Platform::TypeBuilder<BowWeapon>& t) {
     t.Name("BowWeapon")
+        .Attribute(Platform::ContentCheck<&BowWeapon::CheckContent>())
         .Field<&BowWeapon::misslePool>("misslePool", Platform::Visibility::Private)
         .Field<&BowWeapon::attackPoint>("attackPoint")
         .Field<&BowWeapon::upgrades>("upgrades")
         .Field<&BowWeapon::tiers>("tiers")
         .Field<&BowWeapon::meshFilter>("meshFilter")
         .Field<&BowWeapon::level>("level", Platform::Visibility::Private);
+}
+
+void BowWeapon::CheckContent(Platform::ContentFindings& findings) const {
+    if (tiers.empty()) {
+        findings.Error("/fields/tiers",
+                       "expected at least one tier, as the bow shows the tier of "
+                       "its upgrades' level from the start");
+    }
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        findings.Uses(VORKEngine::PoolSystem::Pool::kNameKind, tiers[i].arrowPoolName,
+                      "/fields/tiers/" + std::to_string(i) + "/arrowPoolName");
+    }
 }
 
 void BowWeapon::Awake() {

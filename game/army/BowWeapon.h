@@ -16,6 +16,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+namespace Platform {
+class ContentFindings;
+}
+
 // A weapon that shoots pooled missiles. Its look and its kind of missile come in tiers chosen
 // by the level of the listed upgrades; an empty pool turns a shot into damage at once.
 class BowWeapon : public VORKEngine::Weapon {
@@ -42,6 +46,8 @@ public:
     void Apply(int32_t sessionLevel);
     int32_t Level() const { return level; }
     VORKEngine::PoolSystem::Pool* MisslePool() const { return misslePool.Get(); }
+
+    void CheckContent(Platform::ContentFindings& findings) const;
 
     // Where missiles start; the world origin without one.
     Platform::Ref<Platform::Transform> attackPoint;

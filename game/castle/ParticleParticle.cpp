@@ -1,6 +1,7 @@
 #include "game/castle/ParticleParticle.h"
 
 #include "game/army/RequiredComponent.h"
+#include "game/castle/CenterOfMass.h"
 #include "platform/scene/Transform.h"
 
 namespace DestroySystem {
@@ -27,11 +28,8 @@ void ParticleParticle::OnDestroy() {
     }
 }
 
-// Without a body the object's position is the middle.
 void ParticleParticle::AutoSetCenter() {
-    const Platform::Rigidbody* body = rigidbody.Get();
-    center = body != nullptr ? body->WorldCenterOfMass() - GetTransform().Position()
-                             : Platform::Vec3::Zero();
+    center = CenterOfMassOffset(GetTransform(), rigidbody.Get());
 }
 
 // A held piece has not moved since the centre was measured; a falling one has, and may have

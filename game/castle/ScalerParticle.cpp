@@ -1,6 +1,7 @@
 #include "game/castle/ScalerParticle.h"
 
 #include "game/army/RequiredComponent.h"
+#include "game/castle/CenterOfMass.h"
 #include "platform/scene/Transform.h"
 
 namespace DestroySystem {
@@ -26,11 +27,8 @@ void ScalerParticle::OnDestroy() {
     }
 }
 
-// Without a body the object's position is the middle.
 void ScalerParticle::AutoSetCenter() {
-    const Platform::Rigidbody* body = rigidbody.Get();
-    center = body != nullptr ? body->WorldCenterOfMass() - GetTransform().Position()
-                             : Platform::Vec3::Zero();
+    center = CenterOfMassOffset(GetTransform(), rigidbody.Get());
 }
 
 // Shrinking by a draws the middle a times center towards the pivot; the pivot moves the other

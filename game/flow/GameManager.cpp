@@ -8,6 +8,7 @@
 #include "framework/presentation/SpecialEffect.h"
 #include "game/castle/Castle.h"
 #include "game/ui/UIManager.h"
+#include "platform/content/ContentFindings.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Attributes.h"
@@ -36,6 +37,7 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& t) {
     using Platform::NotEmpty;
     using Platform::Visibility;
     t.Name("GameManager")
+        .Attribute(Platform::ContentCheck<&GameManager::CheckContent>())
         .Field<&GameManager::castle>("castle", Visibility::Private)
         .Field<&GameManager::spawn>("spawn", Visibility::Private)
         .Field<&GameManager::allUnitIDs>("allUnitIDs")
@@ -56,6 +58,11 @@ void GameManager::Describe(Platform::TypeBuilder<GameManager>& t) {
         .Field<&GameManager::strengthEffectPoolName>("strengthEffectPoolName")
         .Field<&GameManager::strengthEffectPool>("strengthEffectPool", Visibility::Private)
         .Field<&GameManager::startedMoney>("startedMoney");
+}
+
+void GameManager::CheckContent(Platform::ContentFindings& findings) const {
+    findings.Uses(Pool::kNameKind, speedEffectPoolName, "/fields/speedEffectPoolName");
+    findings.Uses(Pool::kNameKind, strengthEffectPoolName, "/fields/strengthEffectPoolName");
 }
 
 void GameManager::Awake() {

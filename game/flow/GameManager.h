@@ -19,6 +19,7 @@
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/regions/GameRegion2D.h"
+#include "platform/content/ContentCheckAttribute.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/scene/Routine.h"
@@ -56,6 +57,9 @@ public:
     std::string speedEffectPoolName;
     std::string strengthEffectPoolName;
     double startedMoney = 0.0;
+
+    // The effect pools are looked up by name: a name no pool has would find an empty one.
+    void CheckContent(Platform::ContentFindings& findings) const;
 
 protected:
     // Needs the ram, the three unit pools, the three upgrades and the currency; the effect pools

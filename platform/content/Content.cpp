@@ -7,6 +7,7 @@
 #include "platform/content/ContentState.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadContext.h"
+#include "platform/content/LoadReport.h"
 #include "platform/content/ObjectReader.h"
 #include "platform/content/ValueReader.h"
 #include "platform/scene/Lifecycle.h"
@@ -71,8 +72,11 @@ Scene& BuildScene(const Json& json, const std::string& name, const std::string& 
     }
     for (const auto& item : json.items()) {
         if (item.key() != "objects") {
-            const PlaceScope scope(context, item.key());
-            context.Fail("expected only the key 'objects' in a scene, not '" + item.key() + "'");
+            context.Attempt([&] {
+                const PlaceScope scope(context, item.key());
+                context.Fail("expected only the key 'objects' in a scene, not '" + item.key() +
+                             "'");
+            });
         }
     }
     const Json& objects = json["objects"];
@@ -83,8 +87,10 @@ Scene& BuildScene(const Json& json, const std::string& name, const std::string& 
             context.Fail(std::string("expected an array of objects, got ") + JsonKindName(objects));
         }
         for (size_t i = 0; i < objects.size(); ++i) {
-            const PlaceScope item(context, i);
-            ReadObject(objects[i], scene, nullptr, context);
+            context.Attempt([&] {
+                const PlaceScope item(context, i);
+                ReadObject(objects[i], scene, nullptr, context);
+            });
         }
         context.ResolveReferences();
         // Before the scene replaces the old one: a value that refuses what it was given fails
@@ -184,14 +190,18 @@ Scene& Content::LoadSceneFromText(const std::string& text, const std::string& na
 }
 
 SceneObject& Content::LoadTemplate(std::string_view path) {
-    ContentState& state = ContentState::Get();
-    const std::string key(path);
-    if (SceneObject* cached = state.LoadedTemplate(key)) {
+    if (SceneObject* cached = ContentState::Get().LoadedTemplate(std::string(path))) {
         return *cached;
     }
+    return ReadTemplate(path, nullptr);
+}
+
+SceneObject& Content::ReadTemplate(std::string_view path, LoadReport* report) {
+    ContentState& state = ContentState::Get();
+    const std::string key(path);
     const std::string file = FilePath(path);
     const Json json = ReadJsonFile(FileToRead(path), file);
-    LoadContext context(file);
+    LoadContext context(file, report);
     if (!json.is_object() || json.size() != 1 || !json.contains("object")) {
         context.Fail(std::string("expected a template {\"object\": {...}}, got ") +
                      (json.is_object() ? "other keys" : JsonKindName(json)));
@@ -211,29 +221,40 @@ SceneObject& Content::LoadTemplate(std::string_view path) {
         throw;
     }
     state.templatesLoading.pop_back();
-    state.templates[key] = root;
+    // What a check could not read whole is no original for clones.
+    if (report == nullptr || !report->HasErrors()) {
+        state.templates[key] = root;
+    }
     return *root;
 }
 
 DataAsset& Content::LoadAsset(std::string_view path) {
-    ContentState& state = ContentState::Get();
-    const std::string key(path);
-    if (const auto cached = state.assets.find(key); cached != state.assets.end()) {
+    const ContentState& state = ContentState::Get();
+    if (const auto cached = state.assets.find(std::string(path)); cached != state.assets.end()) {
         if (DataAsset* asset = cached->second.Get()) {
             return *asset;
         }
     }
+    return ReadAsset(path, nullptr);
+}
+
+DataAsset& Content::ReadAsset(std::string_view path, LoadReport* report) {
+    ContentState& state = ContentState::Get();
+    const std::string key(path);
     const std::string file = FilePath(path);
     const Json json = ReadJsonFile(FileToRead(path), file);
-    LoadContext context(file);
+    LoadContext context(file, report);
     if (!json.is_object() || !json.contains("type")) {
         context.Fail(std::string("expected an asset {\"type\": ..., \"fields\": {...}}, got ") +
                      JsonKindName(json));
     }
     for (const auto& item : json.items()) {
         if (item.key() != "type" && item.key() != "fields") {
-            const PlaceScope scope(context, item.key());
-            context.Fail("expected only 'type' and 'fields' in an asset, not '" + item.key() + "'");
+            context.Attempt([&] {
+                const PlaceScope scope(context, item.key());
+                context.Fail("expected only 'type' and 'fields' in an asset, not '" + item.key() +
+                             "'");
+            });
         }
     }
     const TypeInfo* type = nullptr;
@@ -263,12 +284,16 @@ DataAsset& Content::LoadAsset(std::string_view path) {
     asset.Name(LastSegment(path));
     // Cached before its fields are read, so assets may refer to each other.
     state.assets[key] = &asset;
+    context.NoteRead(asset);
     try {
         if (json.contains("fields")) {
-            const PlaceScope scope(context, "fields");
-            ReadFields(*type, ErasedAddress(static_cast<Object&>(asset)), json["fields"], context);
+            context.Attempt([&] {
+                const PlaceScope scope(context, "fields");
+                ReadFields(*type, ErasedAddress(static_cast<Object&>(asset)), json["fields"],
+                           context);
+            });
         } else {
-            RequireNotEmptyFields(*type, Json::object(), context);
+            context.Attempt([&] { RequireNotEmptyFields(*type, Json::object(), context); });
         }
         context.ResolveReferences();
         if (type->HasAfterLoad()) {
@@ -281,6 +306,34 @@ DataAsset& Content::LoadAsset(std::string_view path) {
         throw;
     }
     return asset;
+}
+
+LoadReport Content::Check(std::string_view path) {
+    LoadReport report;
+    const std::string file = FilePath(path);
+    report.file = file;
+    try {
+        const Json json = ReadJsonFile(FileToRead(path), file);
+        const bool isObject = json.is_object();
+        if (isObject && json.contains("objects")) {
+            report.scene = true;
+            LoadContext context(file, &report);
+            BuildScene(json, LastSegment(path), std::string(path), context);
+        } else if (isObject && json.contains("object")) {
+            ReadTemplate(path, &report);
+        } else if (isObject && json.contains("type")) {
+            ReadAsset(path, &report);
+        } else {
+            throw ContentError(
+                file, "/",
+                "expected a scene {\"objects\": [...]}, a template {\"object\": "
+                "{...}} or an asset {\"type\": ..., \"fields\": {...}}, got " +
+                    std::string(isObject ? "an object without their keys" : JsonKindName(json)));
+        }
+    } catch (const ContentError& e) {
+        report.Add(ContentIssue::Of(e));
+    }
+    return report;
 }
 
 Object* Content::LoadAnyAsset(std::string_view path) {

@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/content/DataAsset.h"
+#include "platform/content/LoadReport.h"
 
 namespace Platform {
 
@@ -68,6 +69,15 @@ public:
     // A template's root object or a data asset, whichever the file holds.
     static Object* LoadAnyAsset(std::string_view path);
 
+    // Loads the file of a content path, whichever kind it holds, as the content check does
+    // (ContentCheck.h): past each error to the next key, field, list element, component, object
+    // or reference, reporting all it finds. A file that cannot be read or parsed, holds no
+    // scene, template or asset, or builds too many objects has one error. What it builds stays
+    // inert, no hook runs, and it is left for the next reset (RunState::Reset). The files it
+    // loads on the way load as usual; one that fails is an error where it is named, "failed to
+    // load", its own errors being its own file's.
+    static LoadReport Check(std::string_view path);
+
     // Whether the template or asset of the path is loaded and alive.
     static bool IsLoaded(std::string_view path);
     // The loader's guard against a template that contains itself.
@@ -79,6 +89,12 @@ public:
     // run that wants its content read afresh. The platform's reset (RunState::Reset) does this
     // and goes back to the default root.
     static void Reset();
+
+private:
+    // The loads of the file, plain (report null: cached, and ending at the first error) or as a
+    // check; a template a check found errors in is not cached.
+    static SceneObject& ReadTemplate(std::string_view path, LoadReport* report);
+    static DataAsset& ReadAsset(std::string_view path, LoadReport* report);
 };
 
 template <class T>

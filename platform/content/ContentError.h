@@ -11,14 +11,19 @@ namespace Platform {
 class ContentError : public Error {
 public:
     ContentError(const std::string& file, const std::string& place, const std::string& problem)
-        : Error(file + ": " + place + ": " + problem), file_(file), place_(place) {}
+        : Error(file + ": " + place + ": " + problem),
+          file_(file),
+          place_(place),
+          problem_(problem) {}
 
     const std::string& File() const { return file_; }
     const std::string& Place() const { return place_; }
+    const std::string& Problem() const { return problem_; }
 
 private:
     std::string file_;
     std::string place_;
+    std::string problem_;
 };
 
 }  // namespace Platform

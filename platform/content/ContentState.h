@@ -25,6 +25,8 @@ struct ContentState {
     // Loads under way, nested, and the live objects there were before the outermost began.
     size_t openLoads = 0;
     size_t objectsBeforeLoad = 0;
+    // Whether a load of the nesting built more than kMaxLoadedObjects: the whole nesting fails.
+    bool objectCapReached = false;
 
     static ContentState& Get();
     // A loaded template still alive, or null.

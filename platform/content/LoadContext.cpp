@@ -7,6 +7,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentState.h"
+#include "platform/content/LoadReport.h"
 #include "platform/content/ReferenceTarget.h"
 #include "platform/core/Object.h"
 #include "platform/reflection/TypeInfo.h"
@@ -14,11 +15,14 @@
 
 namespace Platform {
 
-LoadContext::LoadContext(std::string fileName)
-    : file(std::move(fileName)), source(std::make_shared<const std::string>(file)) {
+LoadContext::LoadContext(std::string fileName, LoadReport* checkReport)
+    : file(std::move(fileName)),
+      source(std::make_shared<const std::string>(file)),
+      report(checkReport) {
     ContentState& state = ContentState::Get();
     if (state.openLoads++ == 0) {
         state.objectsBeforeLoad = Lifecycle::LiveObjectCount();
+        state.objectCapReached = false;
     }
 }
 
@@ -46,10 +50,13 @@ void LoadContext::RequireLoadRoom(std::string_view path) const {
     }
 }
 
-void LoadContext::CountObjects() const {
-    const ContentState& state = ContentState::Get();
+void LoadContext::CountObjects() {
+    ContentState& state = ContentState::Get();
     const size_t live = Lifecycle::LiveObjectCount();
     if (live > state.objectsBeforeLoad && live - state.objectsBeforeLoad > kMaxLoadedObjects) {
+        // Every object after this one would fail the same way.
+        state.objectCapReached = true;
+        stopped = true;
         Fail("expected at most " + std::to_string(kMaxLoadedObjects) +
              " objects in one load, templates included, but this one builds more");
     }
@@ -66,6 +73,9 @@ void LoadContext::DefineId(const std::string& id, Object& object) {
     if (!ids.emplace(id, &object).second) {
         Fail("expected a unique id, but '" + id + "' is already used in this file");
     }
+    if (report != nullptr) {
+        report->ids.push_back(id);
+    }
 }
 
 void LoadContext::ResolveReferences() {
@@ -73,16 +83,26 @@ void LoadContext::ResolveReferences() {
         place = p.place;
         const auto found = ids.find(p.id);
         if (found == ids.end()) {
-            Fail("expected the id of an object or component in this file, but there is no '" +
-                 p.id + "'");
+            const std::string problem =
+                "expected the id of an object or component in this file, but there is no '" + p.id +
+                "'";
+            if (report == nullptr) {
+                Fail(problem);
+            }
+            if (!lostIds.contains(p.id) && report->Add({file, place, problem})) {
+                report->unresolved.push_back({p.id, report->issues.size() - 1});
+            }
+            continue;
         }
-        Object* target = FitReferenceTarget(*found->second, p.refType->ReferencedType());
-        if (target == nullptr) {
-            Fail("expected a reference to " + p.refType->ReferencedType().QualifiedName() +
-                 ", but '" + p.id + "' is a " + found->second->GetType().QualifiedName() +
-                 " without one");
-        }
-        p.refType->SetReference(p.ref, target);
+        Attempt([&] {
+            Object* target = FitReferenceTarget(*found->second, p.refType->ReferencedType());
+            if (target == nullptr) {
+                Fail("expected a reference to " + p.refType->ReferencedType().QualifiedName() +
+                     ", but '" + p.id + "' is a " + found->second->GetType().QualifiedName() +
+                     " without one");
+            }
+            p.refType->SetReference(p.ref, target);
+        });
     }
     place.clear();
     pending.clear();
@@ -90,17 +110,68 @@ void LoadContext::ResolveReferences() {
 
 void LoadContext::NotifyLoaded() {
     for (const LoadedValue& v : loaded) {
-        try {
-            v.type->AfterLoad(v.value);
-        } catch (const ContentError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ContentError(
-                file, v.place,
-                "expected values a " + v.type->ShortName() + " accepts (" + e.what() + ")");
+        // A value a check could not read whole may hold what its fields refused (a capacity far
+        // out of range), and its own refusal would only repeat their errors.
+        if (report != nullptr && report->Near(v.place)) {
+            continue;
         }
+        Attempt([&] {
+            try {
+                v.type->AfterLoad(v.value);
+            } catch (const ContentError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw ContentError(
+                    file, v.place,
+                    "expected values a " + v.type->ShortName() + " accepts (" + e.what() + ")");
+            }
+        });
     }
     loaded.clear();
+}
+
+void LoadContext::NoteRead(Object& object) {
+    if (report != nullptr) {
+        report->read.push_back({Ref<Object>(object), place});
+    }
+}
+
+void LoadContext::LoseIds(const Json& json) {
+    if (report == nullptr || !json.is_object()) {
+        return;
+    }
+    if (const auto id = json.find("id"); id != json.end() && id->is_string()) {
+        lostIds.insert(id->get<std::string>());
+    }
+    for (const char* nested : {"components", "children", "inside"}) {
+        if (const auto list = json.find(nested); list != json.end() && list->is_array()) {
+            for (const Json& item : *list) {
+                LoseIds(item);
+            }
+        }
+    }
+}
+
+void LoadContext::Note(const ContentError& error) {
+    report->Add(ContentIssue::Of(error));
+}
+
+void LoadContext::FailLoading(std::string_view path, const std::string& what,
+                              const ContentError& error) {
+    // The file went past the cap of the whole load, so this one cannot go on either.
+    if (ContentState::Get().objectCapReached) {
+        stopped = true;
+        Fail(error.Problem());
+    }
+    const std::string named(path);
+    std::string problem = "expected " + what + " that loads, but '" + named + "' failed to load";
+    // The file could not be taken for what this place asks for (a scene named as an asset):
+    // say why, as the file's own check may find nothing wrong with it.
+    if (error.File() == Content::FilePath(named) && error.Place() == "/") {
+        problem += " (" + error.Problem() + ")";
+    }
+    failedLoads[named] = problem;
+    Fail(problem);
 }
 
 PlaceScope::PlaceScope(LoadContext& context, const std::string& segment)

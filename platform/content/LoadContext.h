@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/content/ContentError.h"
 #include "platform/content/JsonFile.h"
 
 namespace Platform {
 
 class Object;
 class TypeInfo;
+struct LoadReport;
 
 // What one file's load collects on the way: the ids it defines, the references to resolve
 // once every object exists, and the values to notify once everything is read.
@@ -30,8 +33,8 @@ struct LoadContext {
     };
 
     // The outermost load of a nesting (a scene and the templates it loads on the way) starts the
-    // count of the objects it builds.
-    explicit LoadContext(std::string fileName);
+    // count of the objects it builds. With a report the load is a check's.
+    explicit LoadContext(std::string fileName, LoadReport* checkReport = nullptr);
     ~LoadContext();
     LoadContext(const LoadContext&) = delete;
     LoadContext& operator=(const LoadContext&) = delete;
@@ -44,21 +47,81 @@ struct LoadContext {
     std::unordered_map<std::string, Object*> ids;
     std::vector<PendingReference> pending;
     std::vector<LoadedValue> loaded;
+    // In a check, where the file's issues go; reading then goes on past an error wherever the
+    // file allows (with the next key, field, list element, component, object or reference).
+    // Null for a plain load, which ends at its first error.
+    LoadReport* report = nullptr;
+    // Ids of what a check could not build (an instance of a template that fails): references
+    // to them would only repeat that error.
+    std::unordered_set<std::string> lostIds;
+    // Set by an error that ends the load even in a check.
+    bool stopped = false;
+    // In a check, why each file that failed to load from here did, so that it is read once.
+    std::unordered_map<std::string, std::string> failedLoads;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // Reads one part of the file: an error in it ends a plain load, and a check notes it and
+    // goes on.
+    template <class Read>
+    void Attempt(Read&& read);
+    // Loads another file from here (what: "a template"). In a check that file's errors are
+    // listed where it is checked itself, so here they are one error naming it.
+    template <class Load>
+    decltype(auto) LoadOther(std::string_view path, const std::string& what, Load&& load);
+    // Remembers, in a check, a component or asset read from this file at the current place.
+    void NoteRead(Object& object);
+    // Remembers, in a check, the ids in an object or component that could not be built.
+    void LoseIds(const Json& json);
     // Fails unless the content path names a file inside the content folder; what says what the
     // path should name ("a template").
     void RequireFile(std::string_view path, const std::string& what) const;
     // Fails when loading one more file from here would nest loads deeper than kMaxLoadDepth.
     void RequireLoadRoom(std::string_view path) const;
     // Fails once the outermost load has built more than kMaxLoadedObjects objects.
-    void CountObjects() const;
+    void CountObjects();
     void DefineId(const std::string& id, Object& object);
     // Resolves every pending reference; the targets' types must fit.
     void ResolveReferences();
     // Tells every loaded value that wants it that loading is done, innermost first.
     void NotifyLoaded();
+
+private:
+    void Note(const ContentError& error);
+    // The error of a check's nested load, as the naming place reads it.
+    [[noreturn]] void FailLoading(std::string_view path, const std::string& what,
+                                  const ContentError& error);
 };
+
+template <class Read>
+void LoadContext::Attempt(Read&& read) {
+    if (report == nullptr) {
+        read();
+        return;
+    }
+    try {
+        read();
+    } catch (const ContentError& e) {
+        if (stopped) {
+            throw;
+        }
+        Note(e);
+    }
+}
+
+template <class Load>
+decltype(auto) LoadContext::LoadOther(std::string_view path, const std::string& what, Load&& load) {
+    if (report == nullptr) {
+        return load();
+    }
+    if (const auto failed = failedLoads.find(std::string(path)); failed != failedLoads.end()) {
+        Fail(failed->second);
+    }
+    try {
+        return load();
+    } catch (const ContentError& e) {
+        FailLoading(path, what, e);
+    }
+}
 
 // Appends a segment to the context's JSON pointer for the lifetime of the scope.
 class PlaceScope {

@@ -18,9 +18,12 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",     "id",       "active", "layer",
-                                       "position", "rotation", "scale",  "components",
-                                       "children", "template", "inside"};
+constexpr const char* kObjectKeys[] = {"name",     "id",    "active",     "layer",    "position",
+                                       "rotation", "scale", "components", "children", "template"};
+// An instance of a template may also reach inside it.
+constexpr const char* kInstanceKeys[] = {"name",     "id",       "active", "layer",
+                                         "position", "rotation", "scale",  "components",
+                                         "children", "template", "inside"};
 constexpr const char* kComponentKeys[] = {"type", "id", "enabled", "fields"};
 constexpr const char* kInsideKeys[] = {"path", "id", "active", "components"};
 
@@ -38,9 +41,11 @@ void CheckKeys(const Json& json, const char* const (&allowed)[N], const char* wh
                 list += list.empty() ? "" : ", ";
                 list += key;
             }
-            const PlaceScope scope(context, item.key());
-            context.Fail(std::string("expected one of the keys of ") + what + " (" + list +
-                         "), not '" + item.key() + "'");
+            context.Attempt([&] {
+                const PlaceScope scope(context, item.key());
+                context.Fail(std::string("expected one of the keys of ") + what + " (" + list +
+                             "), not '" + item.key() + "'");
+            });
         }
     }
 }
@@ -87,21 +92,36 @@ void ReadComponent(const Json& json, SceneObject& object, LoadContext& context) 
                      JsonKindName(json));
     }
     CheckKeys(json, kComponentKeys, "a component", context);
-    const TypeInfo& type = ComponentType(json["type"], context);
+    const TypeInfo* found = nullptr;
+    try {
+        found = &ComponentType(json["type"], context);
+    } catch (const ContentError&) {
+        context.LoseIds(json);
+        throw;
+    }
+    const TypeInfo& type = *found;
     SceneComponent& component = object.AddComponent(type);
+    context.NoteRead(component);
     if (json.contains("id")) {
-        const PlaceScope scope(context, "id");
-        context.DefineId(ReadAs<std::string>(json["id"], context), component);
+        context.Attempt([&] {
+            const PlaceScope scope(context, "id");
+            context.DefineId(ReadAs<std::string>(json["id"], context), component);
+        });
     }
     if (json.contains("enabled")) {
-        const PlaceScope scope(context, "enabled");
-        component.Enabled(ReadAs<bool>(json["enabled"], context));
+        context.Attempt([&] {
+            const PlaceScope scope(context, "enabled");
+            component.Enabled(ReadAs<bool>(json["enabled"], context));
+        });
     }
     if (json.contains("fields")) {
-        const PlaceScope scope(context, "fields");
-        ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"], context);
+        context.Attempt([&] {
+            const PlaceScope scope(context, "fields");
+            ReadFields(type, ErasedAddress(static_cast<Object&>(component)), json["fields"],
+                       context);
+        });
     } else {
-        RequireNotEmptyFields(type, Json::object(), context);
+        context.Attempt([&] { RequireNotEmptyFields(type, Json::object(), context); });
     }
     if (type.HasAfterLoad()) {
         context.loaded.push_back(
@@ -115,8 +135,10 @@ void ReadComponents(const Json& components, SceneObject& object, LoadContext& co
                      JsonKindName(components));
     }
     for (size_t i = 0; i < components.size(); ++i) {
-        const PlaceScope item(context, i);
-        ReadComponent(components[i], object, context);
+        context.Attempt([&] {
+            const PlaceScope item(context, i);
+            ReadComponent(components[i], object, context);
+        });
     }
 }
 
@@ -160,26 +182,35 @@ void ReadInside(const Json& inside, SceneObject& instance, LoadContext& context)
             JsonKindName(inside));
     }
     for (size_t i = 0; i < inside.size(); ++i) {
-        const PlaceScope item(context, i);
-        const Json& part = inside[i];
-        if (!part.is_object() || !part.contains("path")) {
-            context.Fail(std::string("expected {\"path\": ..., \"components\": [...]}, got ") +
-                         JsonKindName(part));
-        }
-        CheckKeys(part, kInsideKeys, "a part inside an instance", context);
-        SceneObject& object = Descendant(instance, part["path"], context);
-        if (part.contains("id")) {
-            const PlaceScope scope(context, "id");
-            context.DefineId(ReadAs<std::string>(part["id"], context), object);
-        }
-        if (part.contains("active")) {
-            const PlaceScope scope(context, "active");
-            object.SetActive(ReadAs<bool>(part["active"], context));
-        }
-        if (part.contains("components")) {
-            const PlaceScope scope(context, "components");
-            ReadComponents(part["components"], object, context);
-        }
+        context.Attempt([&] {
+            const PlaceScope item(context, i);
+            const Json& part = inside[i];
+            if (!part.is_object() || !part.contains("path")) {
+                context.Fail(std::string("expected {\"path\": ..., \"components\": [...]}, got ") +
+                             JsonKindName(part));
+            }
+            CheckKeys(part, kInsideKeys, "a part inside an instance", context);
+            SceneObject* found = nullptr;
+            try {
+                found = &Descendant(instance, part["path"], context);
+            } catch (const ContentError&) {
+                context.LoseIds(part);
+                throw;
+            }
+            SceneObject& object = *found;
+            if (part.contains("id")) {
+                const PlaceScope scope(context, "id");
+                context.DefineId(ReadAs<std::string>(part["id"], context), object);
+            }
+            if (part.contains("active")) {
+                const PlaceScope scope(context, "active");
+                object.SetActive(ReadAs<bool>(part["active"], context));
+            }
+            if (part.contains("components")) {
+                const PlaceScope scope(context, "components");
+                ReadComponents(part["components"], object, context);
+            }
+        });
     }
 }
 
@@ -206,7 +237,9 @@ SceneObject& CreateObject(const Json& json, Scene& scene, Transform* parent, Loa
                          Content::TemplatesLoading() + templatePath + " is a cycle");
         }
         context.RequireLoadRoom(templatePath);
-        original = &Content::LoadTemplate(templatePath);
+        original = &context.LoadOther(templatePath, "a template", [&]() -> SceneObject& {
+            return Content::LoadTemplate(templatePath);
+        });
     }
     return CloneInert(*original, scene, parent);
 }
@@ -219,43 +252,47 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
             std::string("expected an object {\"name\": ..., \"components\": [...]}, got ") +
             JsonKindName(json));
     }
-    CheckKeys(json, kObjectKeys, "an object", context);
-    SceneObject& object = CreateObject(json, scene, parent, context);
+    if (json.contains("template")) {
+        CheckKeys(json, kInstanceKeys, "an instance of a template", context);
+    } else {
+        CheckKeys(json, kObjectKeys, "an object", context);
+    }
+    SceneObject* created = nullptr;
+    try {
+        created = &CreateObject(json, scene, parent, context);
+    } catch (const ContentError&) {
+        context.LoseIds(json);
+        throw;
+    }
+    SceneObject& object = *created;
     context.CountObjects();
     object.SourceFile(context.source);
     Transform& transform = object.GetTransform();
+    // Each key on its own: in a check, one that fails leaves the others to be read.
+    const auto read = [&](const char* key, const auto& apply) {
+        if (json.contains(key)) {
+            context.Attempt([&] {
+                const PlaceScope scope(context, key);
+                apply(json[key]);
+            });
+        }
+    };
 
-    if (json.contains("name")) {
-        const PlaceScope scope(context, "name");
-        object.Name(ReadAs<std::string>(json["name"], context));
-    }
-    if (json.contains("id")) {
-        const PlaceScope scope(context, "id");
-        context.DefineId(ReadAs<std::string>(json["id"], context), object);
-    }
-    if (json.contains("active")) {
-        const PlaceScope scope(context, "active");
-        object.SetActive(ReadAs<bool>(json["active"], context));
-    }
-    if (json.contains("layer")) {
-        const PlaceScope scope(context, "layer");
-        const auto layer = ReadAs<int32_t>(json["layer"], context);
+    read("name", [&](const Json& name) { object.Name(ReadAs<std::string>(name, context)); });
+    read("id", [&](const Json& id) { context.DefineId(ReadAs<std::string>(id, context), object); });
+    read("active", [&](const Json& active) { object.SetActive(ReadAs<bool>(active, context)); });
+    read("layer", [&](const Json& value) {
+        const auto layer = ReadAs<int32_t>(value, context);
         if (layer < 0 || layer >= SceneObject::kLayerCount) {
             context.Fail("expected a layer from 0 to 31, got " + std::to_string(layer));
         }
         object.Layer(layer);
-    }
-    if (json.contains("position")) {
-        const PlaceScope scope(context, "position");
-        transform.LocalPosition(ReadAs<Vec3>(json["position"], context));
-    }
-    if (json.contains("rotation")) {
-        const PlaceScope scope(context, "rotation");
-        transform.LocalRotation(ReadAs<Quat>(json["rotation"], context));
-    }
-    if (json.contains("scale")) {
-        const PlaceScope scope(context, "scale");
-        const Json& scale = json["scale"];
+    });
+    read("position",
+         [&](const Json& position) { transform.LocalPosition(ReadAs<Vec3>(position, context)); });
+    read("rotation",
+         [&](const Json& rotation) { transform.LocalRotation(ReadAs<Quat>(rotation, context)); });
+    read("scale", [&](const Json& scale) {
         const Vec3 value = scale.is_number() ? Vec3::One() * ReadAs<float>(scale, context)
                                              : ReadAs<Vec3>(scale, context);
         // A flat or mirrored object has no sensible size for physics or drawing.
@@ -263,30 +300,22 @@ SceneObject& ReadObject(const Json& json, Scene& scene, Transform* parent, LoadC
             context.Fail("expected a scale above 0 on every axis, got " + scale.dump());
         }
         transform.LocalScale(value);
-    }
-    if (json.contains("components")) {
-        const PlaceScope scope(context, "components");
-        ReadComponents(json["components"], object, context);
-    }
-    if (json.contains("inside")) {
-        const PlaceScope scope(context, "inside");
-        if (!json.contains("template")) {
-            context.Fail("expected 'inside' on an instance of a template only");
-        }
-        ReadInside(json["inside"], object, context);
-    }
-    if (json.contains("children")) {
-        const PlaceScope scope(context, "children");
-        const Json& children = json["children"];
+    });
+    read("components",
+         [&](const Json& components) { ReadComponents(components, object, context); });
+    read("inside", [&](const Json& inside) { ReadInside(inside, object, context); });
+    read("children", [&](const Json& children) {
         if (!children.is_array()) {
             context.Fail(std::string("expected an array of objects, got ") +
                          JsonKindName(children));
         }
         for (size_t i = 0; i < children.size(); ++i) {
-            const PlaceScope item(context, i);
-            ReadObject(children[i], scene, &transform, context);
+            context.Attempt([&] {
+                const PlaceScope item(context, i);
+                ReadObject(children[i], scene, &transform, context);
+            });
         }
-    }
+    });
     return object;
 }
 

@@ -238,7 +238,8 @@ void ReadReference(const TypeInfo& type, void* value, const Json& json, LoadCont
         }
         context.RequireLoadRoom(path);
     }
-    Object* asset = Content::LoadAnyAsset(path);
+    Object* asset =
+        context.LoadOther(path, "an asset", [&] { return Content::LoadAnyAsset(path); });
     Object* fitted = FitReferenceTarget(*asset, type.ReferencedType());
     if (fitted == nullptr) {
         context.Fail("expected an asset holding a " + type.ReferencedType().QualifiedName() +
@@ -344,29 +345,34 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& fields, LoadConte
     if (!fields.is_object()) {
         Expected(context, "an object of fields of " + type.QualifiedName(), fields);
     }
-    for (const auto& [name, json] : fields.items()) {
-        const PlaceScope scope(context, name);
-        const FieldInfo* field = type.FindField(name);
-        if (field == nullptr) {
-            context.Fail("expected a field of " + type.QualifiedName() + ", but it has no '" +
-                         name + "'");
-        }
-        if (!field->IsSerialized()) {
-            context.Fail("expected an authored field, but '" + name + "' of " +
-                         type.QualifiedName() + " is not serialised");
-        }
-        ReadValue(field->Type(), field->Address(owner), json, context);
-        if (const auto* range = field->FindAttribute<RangeAttribute>()) {
-            CheckRange(field->Type(), field->Address(owner), json, *range, context);
-        }
-        if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
-            CheckContentPath(json, context);
-        }
-        if (field->FindAttribute<NotEmptyAttribute>() != nullptr && IsEmptyValue(json)) {
-            context.Fail("expected " + NotEmptyExpectation(field->Type()) + ", got " + json.dump());
-        }
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const Json& json = item.value();
+        context.Attempt([&] {
+            const PlaceScope scope(context, name);
+            const FieldInfo* field = type.FindField(name);
+            if (field == nullptr) {
+                context.Fail("expected a field of " + type.QualifiedName() + ", but it has no '" +
+                             name + "'");
+            }
+            if (!field->IsSerialized()) {
+                context.Fail("expected an authored field, but '" + name + "' of " +
+                             type.QualifiedName() + " is not serialised");
+            }
+            ReadValue(field->Type(), field->Address(owner), json, context);
+            if (const auto* range = field->FindAttribute<RangeAttribute>()) {
+                CheckRange(field->Type(), field->Address(owner), json, *range, context);
+            }
+            if (field->FindAttribute<ContentPathAttribute>() != nullptr) {
+                CheckContentPath(json, context);
+            }
+            if (field->FindAttribute<NotEmptyAttribute>() != nullptr && IsEmptyValue(json)) {
+                context.Fail("expected " + NotEmptyExpectation(field->Type()) + ", got " +
+                             json.dump());
+            }
+        });
     }
-    RequireNotEmptyFields(type, fields, context);
+    context.Attempt([&] { RequireNotEmptyFields(type, fields, context); });
 }
 
 void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext& context) {
@@ -391,8 +397,10 @@ void ReadValue(const TypeInfo& type, void* value, const Json& json, LoadContext&
             }
             type.ListResize(value, json.size());
             for (size_t i = 0; i < json.size(); ++i) {
-                const PlaceScope scope(context, i);
-                ReadValue(type.ElementType(), type.ListElement(value, i), json[i], context);
+                context.Attempt([&] {
+                    const PlaceScope scope(context, i);
+                    ReadValue(type.ElementType(), type.ListElement(value, i), json[i], context);
+                });
             }
             return;
         }

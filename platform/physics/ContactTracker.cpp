@@ -140,7 +140,11 @@ bool ContactTracker::SortPairs() {
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
         return a.key != b.key ? a.key < b.key : a.index < b.index;
     });
-    lastSorted_ = sorted_;
+    // A copy-assignment would size the copy to fit, so each new high of pairs would allocate.
+    if (lastSorted_.capacity() < sorted_.size()) {
+        lastSorted_.reserve(std::max(sorted_.size(), 2 * lastSorted_.capacity()));
+    }
+    lastSorted_.assign(sorted_.begin(), sorted_.end());
     return false;
 }
 

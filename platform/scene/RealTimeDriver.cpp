@@ -7,19 +7,20 @@
 
 namespace Platform {
 
-RealTimeDriver::RealTimeDriver() : last_(Clock::now()) {}
+RealTimeDriver::RealTimeDriver(float fixedStep) : last_(Clock::now()), fixedStep_(fixedStep) {}
 
 void RealTimeDriver::Tick() {
     const int32_t target = Time::TargetFrameRate();
-    if (target > 0) {
-        const auto budget = std::chrono::duration<double>(1.0 / target);
-        const auto deadline = last_ + std::chrono::duration_cast<Clock::duration>(budget);
+    const double budget = fixedStep_ > 0.0F ? fixedStep_ : (target > 0 ? 1.0 / target : 0.0);
+    if (budget > 0.0) {
+        const auto deadline = last_ + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(budget));
         std::this_thread::sleep_until(deadline);
     }
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - last_;
     last_ = now;
-    FrameLoop::RunFrame(elapsed.count());
+    FrameLoop::RunFrame(fixedStep_ > 0.0F ? fixedStep_ : elapsed.count());
 }
 
 }  // namespace Platform

@@ -8,13 +8,19 @@ namespace Platform {
 // rate (a target of -1 or 0 runs at the pace of whoever calls Tick, e.g. the display).
 class RealTimeDriver {
 public:
-    RealTimeDriver();
-    // Waits out the rest of the frame budget, then runs one frame of the elapsed real time.
+    // With a fixedStep, every frame is a step of exactly that many seconds, paced to the wall
+    // clock at that step instead of the target frame rate: an interactive run that plays as a
+    // headless one does.
+    explicit RealTimeDriver(float fixedStep = 0.0F);
+    // Waits out the rest of the frame budget, then runs one frame of the elapsed real time (or
+    // of the fixed step).
     void Tick();
 
 private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_;
+    // 0: frames of the elapsed real time.
+    float fixedStep_;
 };
 
 }  // namespace Platform

@@ -55,5 +55,8 @@ void Time::MaximumDeltaTime(float seconds) {
 bool Time::InFixedStep() {
     return TimeState::Get().inFixedStep;
 }
+bool Time::InFrame() {
+    return TimeState::Get().inFrame;
+}
 
 }  // namespace Platform

@@ -28,6 +28,8 @@ public:
     static float MaximumDeltaTime();
     static void MaximumDeltaTime(float seconds);
     static bool InFixedStep();
+    // Whether a frame is running: false between frames, where input arrives.
+    static bool InFrame();
 
     static constexpr float kDefaultFixedDeltaTime = 0.02F;
     static constexpr float kDefaultMaximumDeltaTime = 1.0F / 3.0F;

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-// A clickable widget. Clicks come from the pointer through Ui::HitTest, or from code.
+// A clickable widget. A player's clicks (the pointer's, found with Ui::HitTest, and an autoplay
+// policy's) come through Platform::Clicks, which records and replays them; code may click too.
 class Button : public SceneComponent {
 public:
     VORK_REFLECT_OBJECT(Button, ::Platform::SceneComponent)

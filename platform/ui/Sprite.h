@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+class ContentFindings;
+
 // A picture for images: a texture file, or a solid colour when there is none.
 class Sprite : public DataAsset {
 public:
@@ -19,6 +21,8 @@ public:
     Rgba color = Rgba::White();
     // In pixels of the texture.
     Vec2 size{100.0F, 100.0F};
+
+    void CheckContent(ContentFindings& findings) const;
 };
 
 }  // namespace Platform

@@ -1,15 +1,10 @@
 #include "platform/uidraw/PointerRouter.h"
 
-#include <exception>
-#include <string>
-
 #include <SDL2/SDL.h>
 
-#include "platform/core/Log.h"
-#include "platform/scene/Lifecycle.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Clicks.h"
 #include "platform/ui/HitTest.h"
 #include "platform/uidraw/CanvasFit.h"
 
@@ -23,16 +18,6 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, const RenderViewport& viewp
 
 Vec2 MousePoint(int32_t x, int32_t y) {
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-void Click(Button& button) {
-    // A listener may destroy the button, or anything else; that waits until the click is over.
-    Lifecycle::DispatchScope scope;
-    try {
-        button.Click();
-    } catch (const std::exception& e) {
-        Log::Warning("Click on '" + button.GetSceneObject().Name() + "' failed: " + e.what());
-    }
 }
 
 }  // namespace
@@ -107,7 +92,7 @@ void PointerRouter::Release(int64_t id, Vec2 windowPoint, const RenderViewport& 
     Button* pressed = pointer->pressed.Get();
     *pointer = {};
     if (pressed != nullptr && pressed == TopmostAt(windowPoint, viewport)) {
-        Click(*pressed);
+        Clicks::Click(*pressed);
     }
 }
 

@@ -17,8 +17,7 @@ class Button;
 // Turns the window's pointer events into button clicks. A click is a press and a release of
 // the same pointer (the left mouse button, or one finger) over the same button, found with
 // Ui::HitTest on the canvases from the topmost down; a press or release anywhere else does
-// nothing. Clicks are delivered as the events are handled, with destruction during them held
-// until the click is over; an exception from a listener is logged as a warning.
+// nothing. Clicks go through Platform::Clicks as the events are handled.
 class PointerRouter {
 public:
     // The viewport is the window's, as the event saw it. Events other than pointer ones are

@@ -49,7 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The float the run keeps would round these to seconds that were not asked for.
         Case{"SecondsRoundedIntoRange", {"--seconds", "16777217"}, false},
         Case{"SecondsTheClockRounds", {"--seconds", "16777215.5"}, false},
-        Case{"FramesPastTheLimit", {"--screenshot", "a.png", "--frames", "2000000000"}, false}),
+        Case{"FramesPastTheLimit", {"--screenshot", "a.png", "--frames", "2000000000"}, false},
+        Case{"CheckContent", {"--check-content"}, true},
+        Case{"CheckContentOfAFolder", {"--check-content", "mods/castle"}, true},
+        Case{"CheckTheContentFolder", {"--check-content", "--content", "mods/castle"}, true},
+        Case{"CheckTheSameFolderTwice",
+             {"--check-content", "mods/castle", "--content", "mods/castle"},
+             true},
+        Case{"CheckTwoFolders", {"--check-content", "mods/castle", "--content", "content"}, false},
+        Case{"CheckAFolderWithoutAName", {"--check-content", ""}, false},
+        Case{"CheckAndRunHeadless", {"--check-content", "--headless"}, false},
+        Case{"CheckForSomeSeconds", {"--seconds", "3", "--check-content"}, false},
+        Case{"CheckWithASeed", {"--check-content", "--seed", "7"}, false},
+        Case{"CheckAndScreenshot", {"--check-content", "--screenshot", "a.png"}, false},
+        Case{"RecordInput", {"--headless", "--seed", "3", "--record-input", "run.json"}, true},
+        Case{"RecordInputInAWindowForSeconds",
+             {"--record-input", "run.json", "--seconds", "5"},
+             true},
+        Case{"Replay", {"--replay", "run.json", "--headless", "--record", "out.wav"}, true},
+        Case{"RecordInputToNoFile", {"--record-input", ""}, false},
+        Case{"ReplayOfNoFile", {"--replay", ""}, false},
+        Case{"ReplayWithAnotherSeed", {"--replay", "run.json", "--seed", "2"}, false},
+        Case{"ReplayForOtherSeconds", {"--replay", "run.json", "--seconds", "2"}, false},
+        Case{"ReplayRecordingItsInput", {"--replay", "a.json", "--record-input", "b.json"}, false},
+        Case{"ScreenshotRecordingInput",
+             {"--screenshot", "a.png", "--record-input", "a.json"},
+             false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineLimits, SayWhatCanBeRun) {
@@ -68,6 +93,23 @@ TEST(CommandLineDefaults, RunTenSecondsWithSeedOne) {
     EXPECT_EQ(options->seconds, 10.0F);
     EXPECT_EQ(options->seed, 1U);
     EXPECT_FALSE(options->headless);
+}
+
+// The check looks at the folder a run would load, unless it names one.
+TEST(CommandLineCheckContent, ChecksTheFolderARunWouldUse) {
+    std::string error;
+    const auto checked = [&](const std::vector<std::string>& args) {
+        const auto options = App::ParseCommandLine(args, error);
+        EXPECT_TRUE(options && options->checkContent) << error;
+        return options ? App::ContentFolder(*options) : std::string();
+    };
+    EXPECT_EQ(checked({"--check-content"}), SIEGE_CONTENT_DIR);
+    EXPECT_EQ(checked({"--check-content", "mods/castle"}), "mods/castle");
+    EXPECT_EQ(checked({"--content", "mods/castle", "--check-content"}), "mods/castle");
+    EXPECT_FALSE(App::ParseCommandLine({"--check-content", "a", "--content", "b"}, error));
+    EXPECT_EQ(error, "--check-content a and --content b name two folders");
+    EXPECT_FALSE(App::ParseCommandLine({"--check-content", "--seed", "7"}, error));
+    EXPECT_EQ(error, "--check-content runs nothing, so it cannot go with --seed");
 }
 
 }  // namespace

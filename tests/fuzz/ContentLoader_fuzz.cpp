@@ -1,6 +1,7 @@
 // libFuzzer target for the content loader: any text, loaded as a scene and as a content file (a
 // template, then cloned, or a data asset), either loads and then runs a few frames, or is
-// refused with one ContentError; nothing else may happen. A copy of the game's own content lies
+// refused with one ContentError; checked as the content check loads a file, it reports what it
+// finds and throws nothing; nothing else may happen. A copy of the game's own content lies
 // beside the fuzzed file, so references to its assets and templates resolve. Lines of just "%%"
 // split the text into several files: what comes before the first is the text loaded, the k-th
 // part after it is the file fuzz/k, so an input can hold chains of templates of its own.
@@ -97,6 +98,13 @@ void LoadAsFile(const std::string& text) {
     }
 }
 
+// The check reads past errors, so it reaches what a plain load never does after the first one.
+void CheckAsFile(const std::string& text) {
+    Fresh();
+    std::ofstream(FuzzRoot() / "fuzz" / "Input.json", std::ios::binary | std::ios::trunc) << text;
+    Platform::Content::Check("fuzz/Input");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -112,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = WriteParts(std::string(reinterpret_cast<const char*>(data), size));
     LoadAsScene(text);
     LoadAsFile(text);
+    CheckAsFile(text);
     RemoveParts();
     return 0;
 }

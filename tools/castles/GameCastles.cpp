@@ -39,6 +39,16 @@ std::vector<Tower> Gate(double depth, double thickness, double doorWidth, double
 const std::vector<std::string> kMasonry = {"Front Wall", "Back Wall", "Left Wall",
                                            "Right Wall", "Towers",    "Keep"};
 
+// The bigger castles fall in five stages: battlements and roofs, everything above tops metres,
+// the keep, the back and sides, and at the end the front with its towers.
+std::vector<Segment> FiveStages(double tops) {
+    return {{"Battlements", 0.2, {"Merlons", "Roofs"}},
+            {"Tops", 0.4, kMasonry, tops},
+            {"Keep", 0.6, {"Keep"}},
+            {"Back and Sides", 0.8, {"Back Wall", "Left Wall", "Right Wall"}},
+            {"Front and Towers", 1.0, {"Front Wall", "Towers"}}};
+}
+
 std::vector<Tower> Join(std::vector<Tower> a, const std::vector<Tower>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -144,11 +154,7 @@ Recipe Castle3() {
                  "Foundation",
                  {"Wood", "WoodDark"},
                  "Banner"};
-    r.segments = {{"Battlements", 0.2, {"Merlons", "Roofs"}},
-                  {"Tops", 0.4, kMasonry, 4.9},
-                  {"Keep", 0.6, {"Keep"}},
-                  {"Back and Sides", 0.8, {"Back Wall", "Left Wall", "Right Wall"}},
-                  {"Front and Towers", 1.0, {"Front Wall", "Towers"}}};
+    r.segments = FiveStages(4.9);
     r.fires = {{0.3, {-6.5, 0, -9}}, {0.6, {4.5, 0, 0}}, {0.9, {6.5, 0, -9}}};
     return r;
 }
@@ -181,11 +187,7 @@ Recipe Castle4() {
                  "Foundation",
                  {"WoodDark", "Wood"},
                  "Banner"};
-    r.segments = {{"Battlements", 0.2, {"Merlons", "Roofs"}},
-                  {"Tops", 0.4, kMasonry, 6.0},
-                  {"Keep", 0.6, {"Keep"}},
-                  {"Back and Sides", 0.8, {"Back Wall", "Left Wall", "Right Wall"}},
-                  {"Front and Towers", 1.0, {"Front Wall", "Towers"}}};
+    r.segments = FiveStages(6.0);
     r.fires = {{0.3, {-7, 0, -9.6}}, {0.6, {5, 0, 0}}, {0.85, {7, 0, -9.6}}};
     return r;
 }
@@ -218,11 +220,7 @@ Recipe Castle5() {
                  "Foundation",
                  {"Wood", "WoodDark"},
                  "Gold"};
-    r.segments = {{"Battlements", 0.2, {"Merlons", "Roofs"}},
-                  {"Tops", 0.4, kMasonry, 6.0},
-                  {"Keep", 0.6, {"Keep"}},
-                  {"Back and Sides", 0.8, {"Back Wall", "Left Wall", "Right Wall"}},
-                  {"Front and Towers", 1.0, {"Front Wall", "Towers"}}};
+    r.segments = FiveStages(6.0);
     r.fires = {{0.3, {-8, 0, -10.6}}, {0.55, {5.5, 0, 0}}, {0.8, {8, 0, -10.6}}};
     return r;
 }

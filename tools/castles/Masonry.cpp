@@ -5,15 +5,6 @@
 
 namespace Castles {
 
-bool Overlap(const Box& a, const Box& b, double slack) {
-    const auto apart = [slack](double ca, double sa, double cb, double sb) {
-        return std::abs(ca - cb) >= (sa + sb) / 2 - slack;
-    };
-    return !apart(a.center.x, a.size.x, b.center.x, b.size.x) &&
-           !apart(a.center.y, a.size.y, b.center.y, b.size.y) &&
-           !apart(a.center.z, a.size.z, b.center.z, b.size.z);
-}
-
 std::vector<Span> Subtract(Span span, const std::vector<Span>& holes, double minimum) {
     std::vector<Span> sorted = holes;
     std::sort(sorted.begin(), sorted.end(),

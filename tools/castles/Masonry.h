@@ -22,9 +22,6 @@ struct Box {
     double Top() const { return center.y + size.y / 2; }
 };
 
-// Whether the two boxes share more than a face or an edge.
-bool Overlap(const Box& a, const Box& b, double slack);
-
 // A stretch of a line, from < to.
 struct Span {
     double from = 0;

@@ -137,7 +137,8 @@ private:
     // A stone of the wall from a to b along it, over the course from y0 to y1.
     Box WallStone(const Wall& wall, Span along, double y0, double y1, int salt) const {
         const double t = r_.wallThickness;
-        const double recess = kRecess * Vary(salt);
+        // Its own draw, apart from the one that picks its material.
+        const double recess = kRecess * Vary(salt + 1000);
         const double outer = wall.line + wall.outward * (t / 2 - recess);
         const double inner = wall.line - wall.outward * t / 2;
         const Span across{std::min(outer, inner), std::max(outer, inner)};
@@ -368,7 +369,7 @@ private:
         const double width = r_.doorWidth / n;
         const double top = DoorTop() - 0.03;
         const double z = front_.line - r_.wallThickness / 2 + 0.25;
-        plan_.door = {0, top / 2, z};
+        plan_.door = {0, 0, z};
         std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             order[static_cast<size_t>(i)] = i;

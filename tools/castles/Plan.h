@@ -45,7 +45,7 @@ struct Plan {
     Box threshold;
     // In breaking order, from the middle out.
     std::vector<Plank> planks;
-    // The door's plane: x and y of its middle, z of the planks.
+    // Where the door stands: the middle of its foot.
     Vec door;
     std::vector<Vec> enterPath;
     // Where missiles aim: a strip in front of the front wall.

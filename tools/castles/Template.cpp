@@ -136,7 +136,7 @@ Json DoorObject(const Plan& plan) {
         Json components = Mesh("Box", plank.material);
         components.push_back(Component("Platform.Rigidbody", {{"isKinematic", true}}));
         components.push_back(Component("Platform.BoxCollider"));
-        const Vec holder{plank.box.center.x - plan.door.x, plank.box.center.y,
+        const Vec holder{plank.box.center.x - plan.door.x, plank.box.center.y - plan.door.y,
                          plank.box.center.z - plan.door.z};
         children.push_back({{"name", name + " Holder"},
                             {"position", Vec3(holder)},
@@ -180,7 +180,7 @@ Json DoorObject(const Plan& plan) {
                            {"collapseSound", Asset("sounds/DoorCollapse")}});
     return {{"name", "Door"},
             {"id", "door"},
-            {"position", Vec3({plan.door.x, 0, plan.door.z})},
+            {"position", Vec3(plan.door)},
             {"components", Json::array({Component("Platform.AudioSource"), door})},
             {"children", std::move(children)}};
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Errors.h"
 #include "tests/framework/economy/UpgradeWorld.h"
 #include "tests/support/World.h"
+#include "tests/support/recording/JournalLog.h"
 
 namespace {
 
@@ -101,6 +102,21 @@ TEST_F(UpgradeSessionTest, APurchaseIsHeardAsPaymentAtTheOldLevelThenTheLevelCha
     ASSERT_TRUE(session->BuyUp());
     EXPECT_EQ(log.events,
               (std::vector<std::string>{"cannot 0", "currency 0", "changed 1", "one changed 1"}));
+}
+
+TEST_F(UpgradeSessionTest, APurchaseIsJournaledAsThePricePaidTheAmountLeftAndTheNewLevel) {
+    Upgrade& upgrade = MakeUpgrade(*gold, {1, 2, 3}, {0, 100, 250});
+    upgrade.Name("Speed");
+    gold->Name("Gold");
+    std::shared_ptr<UpgradeSession> session = upgrade.GetSession();
+    money->SetValue(120, false);
+    Tests::EventLog log;
+    const Tests::JournalLog journal(log);
+    ASSERT_TRUE(session->BuyUp());
+    EXPECT_FALSE(session->BuyUp());
+    session->SetLevel(0);
+    EXPECT_EQ(log.Take(), (Tests::Events{"0: purchase Speed 100", "0: currency Gold 20",
+                                         "0: level Speed 1", "0: level Speed 0"}));
 }
 
 TEST_F(UpgradeSessionTest, AnAmountEqualToThePriceBuysAndLeavesNothing) {

@@ -10,6 +10,7 @@
 #include "platform/scene/Destroy.h"
 #include "tests/framework/units/UnitsWorld.h"
 #include "tests/support/recording/EventLog.h"
+#include "tests/support/recording/JournalLog.h"
 
 namespace UnitsTests {
 
@@ -170,6 +171,20 @@ TEST_F(HealthComponentTest, KillAndPercentDamageAreDamageOfTheRightSize) {
     health.Kill(attacker);
     EXPECT_EQ(events.Take(), (Events{"damaged by Ram 7", "dead by Ram", "changed to 0"}));
     EXPECT_EQ(health.HP(), 0);
+}
+
+// Only hits: the replay's check is what was dealt, not how hp drifts between them.
+TEST_F(HealthComponentTest, EveryHitIsJournaledWithItsDamage) {
+    HealthComponent& health = MakeHealth(200, 200);
+    Tests::EventLog log;
+    const Tests::JournalLog journal(log);
+    health.GiveDamage(attacker, 12.5F);
+    health.GivePercentDamage(nullptr, 0.25F);
+    health.AddHp(10);
+    Frame();
+    health.Kill(attacker);
+    EXPECT_EQ(log.Take(),
+              (Events{"0: damage Castle 12.5", "0: damage Castle 50", "1: damage Castle 147.5"}));
 }
 
 TEST_F(HealthComponentTest, AListenerThatDestroysTheObjectEndsTheHit) {

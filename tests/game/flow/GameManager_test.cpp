@@ -8,7 +8,9 @@
 #include "framework/behaviour/AttackTargetOrder.h"
 #include "framework/presentation/SpecialEffect.h"
 #include "game/army/TakeRamOrder.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentIssue.h"
 #include "platform/scene/Transform.h"
 #include "tests/game/flow/LevelWorld.h"
 
@@ -122,6 +124,18 @@ TEST_F(GameManagerTest, AnEmptyUnitsQueueFailsTheLoadAtTheField) {
                   std::string::npos)
             << e.what();
     }
+}
+
+// The effect pools go by name, and a name no pool has would give an empty pool: the content
+// check finds the typo.
+TEST_F(GameManagerTest, TheContentCheckFindsAnEffectPoolThatNoContentDefines) {
+    WriteLevel(R"(["Rammer"])", "SpeedEfects");
+    const Platform::ContentCheckResult result = Platform::CheckContent();
+    ASSERT_EQ(result.Errors(), 1U);
+    const Platform::ContentIssue& issue = result.issues.front();
+    EXPECT_EQ(issue.file, Platform::Content::FilePath("scenes/Level"));
+    EXPECT_EQ(issue.place, "/objects/10/components/0/fields/speedEffectPoolName");
+    EXPECT_NE(issue.problem.find("'SpeedEfects'"), std::string::npos) << issue.problem;
 }
 
 }  // namespace

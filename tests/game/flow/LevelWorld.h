@@ -98,8 +98,19 @@ protected:
                name.substr(0, name.size() - 1) + R"("}}}]})";
     }
 
-    // The level with the game manager's unitsQueue.
+    // The level, loaded, with the game manager's unitsQueue.
     void Load(const std::string& unitsQueue = R"(["Rammer", "Archer", "Helicopter"])") {
+        WriteLevel(unitsQueue, "SpeedEffects");
+        Platform::Content::LoadScene("scenes/Level");
+        manager = Get("Flow").GetComponent<GameManager>();
+        march = Get("Flow").GetComponent<GlobalAI>();
+        ram = Get("Ram").GetComponent<Ram>();
+        castle = Get("Castle").GetComponent<VORKEngine::HealthComponent>();
+    }
+
+    // scenes/Level, the game manager with its unitsQueue and the name of its speed effects'
+    // pool.
+    void WriteLevel(const std::string& unitsQueue, const std::string& speedEffects) {
         Write("scenes/Level", R"({"objects": [)" + PoolObject("Rammers", 10) + "," +
                                   PoolObject("Rogues", 10) + "," + PoolObject("Helicopters", 10) +
                                   "," + PoolObject("SpeedEffects", 2) + "," +
@@ -156,17 +167,13 @@ protected:
       "countUpgrade": {"asset": "resources/ArmySize"}, "speedUpgrade": {"asset": "resources/Speed"},
       "strengthUpgrade": {"asset": "resources/Strength"},
       "currencyType": {"asset": "resources/Coins"}, "king": {"ref": "king"},
-      "speedEffectPoolName": "SpeedEffects", "strengthEffectPoolName": "StrengthEffects",
+      "speedEffectPoolName": ")" + speedEffects +
+                                  R"(", "strengthEffectPoolName": "StrengthEffects",
       "startedMoney": 100}},
     {"type": "GlobalAI", "fields": {"allUnitIDs": [1, 2, 3], "ram": {"ref": "ram"},
       "winRegion": {"ref": "win"}}},
     {"type": "Income", "fields": {"currencyType": {"asset": "resources/Coins"}}}]}
 ]})");
-        Platform::Content::LoadScene("scenes/Level");
-        manager = Get("Flow").GetComponent<GameManager>();
-        march = Get("Flow").GetComponent<GlobalAI>();
-        ram = Get("Ram").GetComponent<Ram>();
-        castle = Get("Castle").GetComponent<VORKEngine::HealthComponent>();
     }
 
     static std::string Kind(const SceneObject& unit) {

@@ -202,7 +202,8 @@ const ErrorCase kCases[] = {
      {{"scenes/Bad", Scene(R"({"name": "Plain", "inside": [{"path": "Child"}]})")}},
      "scenes/Bad",
      "/objects/1/inside",
-     "expected 'inside' on an instance of a template only"},
+     "(name, id, active, layer, position, rotation, scale, components, children, template), not "
+     "'inside'"},
     {"InsideAChildTheTemplateLacks",
      {{"templates/Box", R"({"object": {"name": "Box", "children": [{"name": "Lid"}]}})"},
       {"scenes/Bad", Scene(R"({"template": "templates/Box", "inside": [{"path": "Lid/Hinge"}]})")}},

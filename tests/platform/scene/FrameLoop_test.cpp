@@ -99,4 +99,20 @@ TEST_F(FrameLoopTest, HooksRunAtTheirPoints) {
     EXPECT_EQ(render.runs, 1);
 }
 
+class InFrameHook : public Platform::FrameHook {
+public:
+    bool seenInFrame = false;
+    void Run(float) override { seenInFrame = Time::InFrame(); }
+};
+
+// Input comes in between frames; this is how it can tell.
+TEST_F(FrameLoopTest, AFrameRunsOnlyInsideRunFrame) {
+    InFrameHook hook;
+    FrameLoop::AddHook(Platform::FrameHookPoint::Render, hook);
+    EXPECT_FALSE(Time::InFrame());
+    Frame();
+    EXPECT_TRUE(hook.seenInFrame);
+    EXPECT_FALSE(Time::InFrame());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/uidraw/UiOverlay.h"
 #include "tests/platform/ui/Widgets.h"
 #include "tests/support/OffscreenGl.h"
+#include "tests/support/PointerClick.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -47,17 +48,6 @@ protected:
         gl.Close();
     }
 
-    static void PushClick(int x, int y) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-            SDL_PushEvent(&event);
-        }
-    }
-
     Tests::OffscreenGl gl;
     std::unique_ptr<Platform::UiOverlay> overlay;
     Canvas* canvas = nullptr;
@@ -66,11 +56,11 @@ protected:
 };
 
 TEST_F(InputPath, AClickFromTheWindowReachesTheButtonsListenersAndEscapeCloses) {
-    PushClick(100, 900);
+    Tests::PushClick(100, 900);
     EXPECT_TRUE(gl.Window().PollEvents());
     EXPECT_EQ(clicks.count, 1);
     // Outside every widget nothing happens.
-    PushClick(400, 100);
+    Tests::PushClick(400, 100);
     EXPECT_TRUE(gl.Window().PollEvents());
     EXPECT_EQ(clicks.count, 1);
 

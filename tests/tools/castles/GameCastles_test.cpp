@@ -22,6 +22,16 @@ TEST(GameCastles, TheContentFolderHoldsWhatTheRecipesWrite) {
     CastleTests::ExpectCommitted(files);
 }
 
+// Whether the two boxes share more than a face or an edge.
+bool Overlap(const Box& a, const Box& b) {
+    const auto apart = [](double ca, double sa, double cb, double sb) {
+        return std::abs(ca - cb) >= (sa + sb) / 2 - 1e-6;
+    };
+    return !apart(a.center.x, a.size.x, b.center.x, b.size.x) &&
+           !apart(a.center.y, a.size.y, b.center.y, b.size.y) &&
+           !apart(a.center.z, a.size.z, b.center.z, b.size.z);
+}
+
 bool Footprints(const Box& a, const Box& b) {
     return std::abs(a.center.x - b.center.x) < (a.size.x + b.size.x) / 2 &&
            std::abs(a.center.z - b.center.z) < (a.size.z + b.size.z) / 2;
@@ -41,7 +51,7 @@ TEST(GameCastles, PiecesNeitherOverlapNorFloat) {
         }
         for (size_t i = 0; i < solids.size(); ++i) {
             for (size_t j = i + 1; j < solids.size(); ++j) {
-                EXPECT_FALSE(Castles::Overlap(solids[i], solids[j], 1e-6))
+                EXPECT_FALSE(Overlap(solids[i], solids[j]))
                     << recipe.name << ": " << i << " and " << j;
             }
         }

@@ -1,0 +1,25 @@
+#include "platform/scene/RealTimeDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Time.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using Platform::Time;
+
+using RealTimeDriverTest = Tests::WorldTest;
+
+// However long the wall clock took, the frames are those of a headless run at that step.
+TEST_F(RealTimeDriverTest, AFixedStepMakesEveryFrameExactlyThatStep) {
+    Platform::RealTimeDriver driver(1.0F / 60.0F);
+    for (int i = 0; i < 3; ++i) {
+        driver.Tick();
+        EXPECT_EQ(Time::UnscaledDeltaTime(), 1.0F / 60.0F);
+    }
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_EQ(Time::NowPrecise(), 3.0 * static_cast<double>(1.0F / 60.0F));
+}
+
+}  // namespace
