@@ -32,9 +32,9 @@ constexpr size_t kMaxLoadedObjects = size_t{1} << 19;
 //              "children": [object...]}
 //             or {"template": "<path>", ...} for an instance of a template, where the other
 //             keys override or add to what the template gives, and
-//             "inside": [{"path": "<child>/<grandchild>", "active", "components": [...]}...]
-//             switches objects inside it on or off and adds components to them, which may
-//             refer to ids of the file of the instance.
+//             "inside": [{"path": "<child>/<grandchild>", "id", "active", "components": [...]}...]
+//             names objects inside it for the file of the instance, switches them on or off
+//             and adds components to them, which may refer to ids of the file of the instance.
 // A load either succeeds whole or fails with a ContentError and creates nothing. Files are read
 // only when they are regular files inside the content folder; files load each other at most
 // kMaxLoadDepth deep, and one load builds at most kMaxLoadedObjects objects, templates'

@@ -143,7 +143,7 @@ void LoadContext::LoseIds(const Json& json) {
     if (const auto id = json.find("id"); id != json.end() && id->is_string()) {
         lostIds.insert(id->get<std::string>());
     }
-    for (const char* nested : {"components", "children"}) {
+    for (const char* nested : {"components", "children", "inside"}) {
         if (const auto list = json.find(nested); list != json.end() && list->is_array()) {
             for (const Json& item : *list) {
                 LoseIds(item);

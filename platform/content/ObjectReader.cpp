@@ -25,7 +25,7 @@ constexpr const char* kInstanceKeys[] = {"name",     "id",       "active", "laye
                                          "position", "rotation", "scale",  "components",
                                          "children", "template", "inside"};
 constexpr const char* kComponentKeys[] = {"type", "id", "enabled", "fields"};
-constexpr const char* kInsideKeys[] = {"path", "active", "components"};
+constexpr const char* kInsideKeys[] = {"path", "id", "active", "components"};
 
 template <size_t N>
 void CheckKeys(const Json& json, const char* const (&allowed)[N], const char* what,
@@ -173,12 +173,13 @@ SceneObject& Descendant(SceneObject& root, const Json& path, LoadContext& contex
 }
 
 // What an instance adds to objects inside its template: the template's own file cannot refer
-// to the scene around the instance, the instance can.
+// to the scene around the instance, the instance can, and it can name them for its own file.
 void ReadInside(const Json& inside, SceneObject& instance, LoadContext& context) {
     if (!inside.is_array()) {
-        context.Fail(std::string("expected an array of {\"path\", \"active\", \"components\"}, "
-                                 "got ") +
-                     JsonKindName(inside));
+        context.Fail(
+            std::string("expected an array of {\"path\", \"id\", \"active\", \"components\"}, "
+                        "got ") +
+            JsonKindName(inside));
     }
     for (size_t i = 0; i < inside.size(); ++i) {
         context.Attempt([&] {
@@ -189,7 +190,18 @@ void ReadInside(const Json& inside, SceneObject& instance, LoadContext& context)
                              JsonKindName(part));
             }
             CheckKeys(part, kInsideKeys, "a part inside an instance", context);
-            SceneObject& object = Descendant(instance, part["path"], context);
+            SceneObject* found = nullptr;
+            try {
+                found = &Descendant(instance, part["path"], context);
+            } catch (const ContentError&) {
+                context.LoseIds(part);
+                throw;
+            }
+            SceneObject& object = *found;
+            if (part.contains("id")) {
+                const PlaceScope scope(context, "id");
+                context.DefineId(ReadAs<std::string>(part["id"], context), object);
+            }
             if (part.contains("active")) {
                 const PlaceScope scope(context, "active");
                 object.SetActive(ReadAs<bool>(part["active"], context));

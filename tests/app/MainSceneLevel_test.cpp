@@ -159,7 +159,7 @@ protected:
 // The castle falls to an army that grows as the gold it earns buys upgrades; the army marches in
 // as it falls and comes out 3.7 s later, the first unit inside starts the door's effect at
 // once, the king flies 2 s after and the victory window opens 8 s after. Every point of damage
-// was paid for, and the window's button starts the location again.
+// was paid for, and the window's button starts the next location.
 TEST_F(MainSceneLevelTest, TheArmyTakesTheCastleAndTheVictoryWindowOpens) {
     Frame();
     castle = locations->Current()->Castle()->GetComponent<HealthComponent>();
@@ -220,7 +220,7 @@ TEST_F(MainSceneLevelTest, TheArmyTakesTheCastleAndTheVictoryWindowOpens) {
     EXPECT_TRUE(Tests::GetObject("HUD").ActiveSelf());
     EXPECT_FALSE(
         Tests::GetObject("Victory Window").GetComponent<VORKEngine::UI::PopUpWindow>()->IsOpened());
-    EXPECT_EQ(locations->Current(), Tests::GetObject("Location 1").GetComponent<Location>());
+    EXPECT_EQ(locations->Current(), Tests::GetObject("Location 2").GetComponent<Location>());
 }
 
 }  // namespace

@@ -231,8 +231,8 @@ std::vector<Recipe> GameCastleRecipes() {
     return {Castle1(), Castle2(), Castle3(), Castle4(), Castle5()};
 }
 
-std::vector<CastleFile> MakeGameCastles() {
-    std::vector<CastleFile> files;
+std::vector<ContentFile> MakeGameCastles() {
+    std::vector<ContentFile> files;
     for (const Recipe& recipe : GameCastleRecipes()) {
         const Plan plan = LayOut(recipe);
         files.push_back({"templates/castles/" + recipe.name + ".json",

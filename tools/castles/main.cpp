@@ -1,6 +1,7 @@
 // castles [--out FOLDER]
-// Writes every castle of the game as a template into FOLDER (content/ of the source tree by
-// default), under templates/castles/. The same recipes write the same bytes.
+// Writes every castle and every location of the game as a template into FOLDER (content/ of the
+// source tree by default), under templates/castles/ and templates/locations/. The same recipes
+// write the same bytes.
 
 #include <cstdio>
 #include <exception>
@@ -9,8 +10,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tools/castles/GameCastles.h"
+#include "tools/castles/GameLocations.h"
 
 int main(int argc, char** argv) {
     try {
@@ -23,7 +27,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        for (const Castles::CastleFile& file : Castles::MakeGameCastles()) {
+        std::vector<Castles::ContentFile> files = Castles::MakeGameCastles();
+        for (Castles::ContentFile& file : Castles::MakeGameLocations()) {
+            files.push_back(std::move(file));
+        }
+        for (const Castles::ContentFile& file : files) {
             const std::filesystem::path path = out / file.path;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream stream(path, std::ios::binary);

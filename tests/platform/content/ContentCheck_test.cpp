@@ -195,6 +195,23 @@ const CheckCase kCases[] = {
       {"templates/Broken", "/object/components/0/fields/count: expected a number, got a string"},
       {"templates/Broken",
        "/object/components/0/fields/flag: expected true or false, got an integer"}}},
+    {"AnIdNamedInsideAnInstanceThatFailsIsThatErrorsAlone",
+     {{"templates/Box", R"({"object": {"name": "Box", "children": [{"name": "Lid"}]}})"},
+      {"templates/Broken", R"({"object": {"name": "B", "components": [
+        {"type": "Kitchen", "fields": {"count": "x"}}]}})"},
+      {"scenes/Main", R"({"objects": [
+        {"template": "templates/Box", "inside": [{"path": "Hinge", "id": "hinge"},
+                                                 {"path": "Lid", "id": "lid"}]},
+        {"template": "templates/Broken", "inside": [{"path": "Lid", "id": "gone"}]},
+        {"components": [{"type": "Kitchen", "fields": {"target": {"ref": "hinge"},
+          "other": {"ref": "gone"}, "group": [{"ref": "lid"}]}}]}]})"}},
+     {{"scenes/Main",
+       "/objects/0/inside/0/path: expected the names of a descendant of the template, but 'Box' "
+       "has no child 'Hinge'"},
+      {"scenes/Main",
+       "/objects/1/template: expected a template that loads, but 'templates/Broken' failed to "
+       "load"},
+      {"templates/Broken", "/object/components/0/fields/count: expected a number, got a string"}}},
     {"AFileNamedForWhatItIsNotSaysWhy",
      {{"scenes/Main", R"({"objects": [{"components": [
         {"type": "Kitchen", "fields": {"config": {"asset": "scenes/Other"}}}]}]})"},

@@ -318,6 +318,26 @@ TEST_F(LoaderTest, AnInstanceAddsToObjectsInsideItsTemplate) {
               nullptr);
 }
 
+// Two turrets of one template: each instance names its own sight for the scene's file, and a
+// component of the scene refers to it, or to the recorder on it.
+TEST_F(LoaderTest, AnInstanceNamesObjectsInsideItsTemplateForItsOwnFile) {
+    Write("templates/Turret", R"({"object": {"name": "Turret", "children": [
+      {"name": "Barrel", "children": [{"name": "Sight", "components": [{"type": "Recorder"}]}]}]}})");
+    Write("scenes/Fort", R"({"objects": [
+      {"template": "templates/Turret", "inside": [{"path": "Barrel/Sight", "id": "left"}]},
+      {"template": "templates/Turret", "inside": [{"path": "Barrel/Sight", "id": "right"}]},
+      {"name": "Gunner", "components": [{"type": "Kitchen", "fields": {
+        "target": {"ref": "right"}, "recorder": {"ref": "left"}}}]}
+    ]})");
+    Platform::Scene& scene = Content::LoadScene("scenes/Fort");
+    SceneObject& left = scene.RootAt(0).ChildObject(0).ChildObject(0);
+    SceneObject& right = scene.RootAt(1).ChildObject(0).ChildObject(0);
+    const auto* gunner = scene.RootAt(2).GetComponent<Kitchen>();
+    ASSERT_NE(gunner, nullptr);
+    EXPECT_EQ(gunner->target.Get(), &right);
+    EXPECT_EQ(gunner->recorder.Get(), left.GetComponent<Recorder>());
+}
+
 TEST_F(LoaderTest, AssetReferencesGiveCachedAssetsAndTemplateRoots) {
     Write("templates/Turret", kTurret);
     Write("resources/Stats", R"({"type": "ContentTests.Config", "fields": {

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/castles/CommittedFiles.h"
 #include "tools/castles/Masonry.h"
 #include "tools/castles/Plan.h"
 
@@ -18,23 +16,10 @@ namespace {
 using Castles::Box;
 using Castles::Plan;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Run `castles` (build/default/tools/castles/castles) after changing a recipe, and commit what
-// it writes.
 TEST(GameCastles, TheContentFolderHoldsWhatTheRecipesWrite) {
-    const std::vector<Castles::CastleFile> files = Castles::MakeGameCastles();
+    const std::vector<Castles::ContentFile> files = Castles::MakeGameCastles();
     ASSERT_EQ(files.size(), 5U);
-    for (const Castles::CastleFile& file : files) {
-        const std::filesystem::path path = std::filesystem::path(SIEGE_CONTENT_DIR) / file.path;
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_TRUE(ReadFile(path) == file.text) << path << " differs from its recipe";
-    }
+    CastleTests::ExpectCommitted(files);
 }
 
 // Whether the two boxes share more than a face or an edge.
