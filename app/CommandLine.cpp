@@ -19,7 +19,7 @@ static_assert(kMaxSeconds / Platform::HeadlessDriver::kDefaultFrameStep < INT32_
 // The options whose value is a file name, which may not be empty.
 bool NamesAFile(const std::string& arg) {
     return arg == "--record" || arg == "--screenshot" || arg == "--record-input" ||
-           arg == "--replay";
+           arg == "--replay" || arg == "--report";
 }
 
 template <class T>
@@ -33,7 +33,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: siege [--headless] [--seconds N] [--locations N] [--seed S] [--content DIR]\n"
-           "             [--record FILE] [--record-input FILE]\n"
+           "             [--record FILE] [--record-input FILE] [--report FILE]\n"
            "       siege --replay FILE [--headless] [--content DIR] [--record FILE]\n"
            "       siege --screenshot FILE [--frames N] [--seed S] [--content DIR]\n"
            "       siege --check-content [DIR]\n"
@@ -53,6 +53,7 @@ std::string Usage() {
            "  --record-input FILE\n"
            "                     write the run's seed, its length and every click to a JSON\n"
            "                     file\n"
+           "  --report FILE      headless: write the run's balance report, an HTML page\n"
            "  --replay FILE      play a run written by --record-input again: its seed, its\n"
            "                     clicks at their frames and its length\n"
            "  --screenshot FILE  draw frame N of the run to a PNG file and exit\n"
@@ -145,6 +146,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.contentDir = args[++i];
         } else if (arg == "--record") {
             options.recordFile = args[++i];
+        } else if (arg == "--report") {
+            options.reportFile = args[++i];
         } else if (arg == "--record-input") {
             options.recordInputFile = args[++i];
         } else if (arg == "--replay") {
@@ -185,7 +188,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     // Only a headless run plays by itself.
-    if (options.locations > 0) {
+    if (options.locations > 0 || !options.reportFile.empty()) {
         options.headless = true;
     }
     if (!options.screenshotFile.empty() && options.headless) {

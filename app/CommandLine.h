@@ -22,6 +22,8 @@ struct Options {
     std::string recordInputFile;
     // Set for a run that plays such a file back: its seed, its clicks, its length.
     std::string replayFile;
+    // Set for a headless run that writes its balance report to this HTML file.
+    std::string reportFile;
     // Set for a screenshot run: the PNG to write after `frames` frames.
     std::string screenshotFile;
     int32_t frames = 60;

@@ -10,6 +10,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CampaignLog.h"
+#include "app/ReportFeed.h"
 #include "app/MainScene.h"
 #include "app/ProgressBar.h"
 #include "platform/content/Content.h"
@@ -140,6 +141,10 @@ int RunHeadless(const Options& options) {
 
     Autoplay autoplay(scene);
     CampaignLog log(scene);
+    std::optional<ReportFeed> report;
+    if (!options.reportFile.empty()) {
+        report.emplace("Headless autoplay, seed " + std::to_string(run->Seed()));
+    }
     ProgressBar bar(stdout, IsTerminal(stdout));
     std::optional<LogAboveBar> logAboveBar;
     if (bar.Shown()) {
@@ -154,6 +159,9 @@ int RunHeadless(const Options& options) {
             autoplay.BeforeFrame();
             run->RunFrame();
             log.AfterFrame();
+            if (report) {
+                report->AfterFrame(log);
+            }
             counts.physicsSteps += Platform::FrameLoop::PhysicsStepsLastFrame();
             if (const std::optional<SiegeRecord> siege = log.TakeFinished()) {
                 bar.Print(SiegeLine(*siege, log.Levels()));
@@ -193,6 +201,14 @@ int RunHeadless(const Options& options) {
         Platform::Time::Now(), Platform::Time::FrameCount(), spent.count(),
         Platform::RunJournal::Hash(),
         static_cast<double>(Platform::Time::Now()) / std::max(spent.count(), 1e-9));
+    if (report) {
+        std::string error;
+        if (!report->Write(options.reportFile, error)) {
+            std::fprintf(stderr, "siege: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("Wrote the balance report %s\n", options.reportFile.c_str());
+    }
     return 0;
 }
 

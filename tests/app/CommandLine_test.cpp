@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Case{"Replay", {"--replay", "run.json", "--headless", "--record", "out.wav"}, true},
         Case{"RecordInputToNoFile", {"--record-input", ""}, false},
+        Case{"Report", {"--locations", "5", "--report", "run.html"}, true},
+        Case{"ReportToNoFile", {"--report", ""}, false},
         Case{"ReplayOfNoFile", {"--replay", ""}, false},
         Case{"ReplayWithAnotherSeed", {"--replay", "run.json", "--seed", "2"}, false},
         Case{"ReplayForOtherSeconds", {"--replay", "run.json", "--seconds", "2"}, false},

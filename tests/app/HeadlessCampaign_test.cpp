@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
@@ -119,3 +123,35 @@ TEST_F(HeadlessCampaignTest, APlayedRunReplaysToTheSameJournalHash) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessCampaignTest, WritesTheBalanceReportOfWhatItPrinted) {
+    const std::filesystem::path page = std::filesystem::temp_directory_path() /
+                                       ("siege-report-" + std::to_string(::getpid()) + ".html");
+    const Printed run = Run({"--locations", "2", "--report", page.string()});
+    ASSERT_EQ(run.status, 0) << run.text;
+    std::ifstream in(page);
+    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(page);
+
+    size_t plots = 0;
+    for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
+        ++plots;
+    }
+    EXPECT_EQ(plots, 2U);
+    // Each siege's time to fall, as its summary line gives it, is the page's to one decimal.
+    const std::vector<std::string> sieges = run.Starting("Location ");
+    ASSERT_EQ(sieges.size(), 2U);
+    for (const std::string& siege : sieges) {
+        const size_t at = siege.find("fell after ") + 11;
+        const double fell = std::stod(siege.substr(at));
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.1f s", fell);
+        EXPECT_NE(html.find(shown), std::string::npos) << siege;
+    }
+    EXPECT_NE(html.find("PASS"), std::string::npos);
+}
+
+TEST_F(HeadlessCampaignTest, AReportThatCannotBeWrittenFailsTheRun) {
+    const Printed run = Run({"--locations", "1", "--report", Folder().Path().string()});
+    EXPECT_EQ(run.status, 1);
+}
