@@ -14,14 +14,17 @@
 #include "game/castle/CastleDestroyer.h"
 #include "game/castle/Door.h"
 #include "game/locations/LocationManager.h"
+#include "game/ui/SelectLevelButton.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Random.h"
 #include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/RunState.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Clicks.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -139,6 +142,9 @@ std::unique_ptr<App::HeadlessRun> LastStand(VORKEngine::HealthComponent*& castle
         return nullptr;
     }
     run->RunFrame();
+    // The game opens on its menu; the player picks the first location.
+    Platform::Clicks::Click(*Platform::SceneManager::FindFirstComponent<SelectLevelButton>()
+                                 ->GetComponent<Platform::Button>());
     castle = LocationManager::Instance()
                  .Current()
                  ->Castle()

@@ -5,6 +5,9 @@
 #include "app/HeadlessRun.h"
 #include "app/Setup.h"
 #include "bench/support/AllocationCounter.h"
+#include "game/ui/SelectLevelButton.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Clicks.h"
 
 namespace {
 
@@ -19,6 +22,10 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
         state.SkipWithError("the main scene did not load");
         return;
     }
+    // The game opens on its menu; the player picks the first location.
+    run->RunFrame();
+    Platform::Clicks::Click(*Platform::SceneManager::FindFirstComponent<SelectLevelButton>()
+                                 ->GetComponent<Platform::Button>());
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         run->RunFrame();
     }

@@ -15,6 +15,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Time.h"
 #include "tests/app/AuthoredContentTest.h"
+#include "tests/app/MenuPick.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(CampaignPacingTest, EveryCastleFallsInItsTimeAndTheCampaignInAQuarterOfAn
 TEST_F(CampaignPacingTest, TheFirstCastleFallsToTheStartingArmy) {
     Platform::Content::LoadScene("scenes/Main");
     Frame();
+    AppTests::PickTheFirstLocation();
     const Location* first = LocationManager::Instance().Current();
     ASSERT_NE(first, nullptr);
     const VORKEngine::HealthComponent& castle = *first->Castle()->Health();

@@ -31,6 +31,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "tests/app/AuthoredContentTest.h"
+#include "tests/app/MenuPick.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -81,6 +82,8 @@ protected:
         App::Options options;
         options.seed = 3;
         ASSERT_NE(App::LoadMainScene(options, false), nullptr);
+        Frame();
+        AppTests::PickTheFirstLocation();
         locations = Tests::GetObject("Level").GetComponent<LocationManager>();
         manager = Tests::GetObject("Level").GetComponent<GameManager>();
         gold =

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/app/AuthoredContentTest.h"
+#include "tests/app/MenuPick.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
         AuthoredContentTest::SetUp();
         ASSERT_NE(App::LoadMainScene(App::Options{}, false), nullptr);
         Frame();
+        AppTests::PickTheFirstLocation();
         level = &Tests::GetObject("Level");
         for (size_t i = 0; i < locations.size(); ++i) {
             // The locations' roots come before the menu's buttons of the same names.

@@ -16,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "tests/app/AuthoredContentTest.h"
+#include "tests/app/MenuPick.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -49,6 +50,8 @@ protected:
 // waited for.
 TEST_F(MainSceneSiegeTest, TheRammersCarryTheRamToTheCastleDoorAndStrikeIt) {
     Platform::Content::LoadScene("scenes/Main");
+    Frame();
+    AppTests::PickTheFirstLocation();
     const Ram& ram = *Tests::GetObject("Ram").GetComponent<Ram>();
     auto& castle = CastleHealth();
     Blows blows;
@@ -69,6 +72,8 @@ TEST_F(MainSceneSiegeTest, TheRammersCarryTheRamToTheCastleDoorAndStrikeIt) {
 // the army's fourth unit: the first purchase of army size, clicked at the start, brings it.
 TEST_F(MainSceneSiegeTest, TheArchersAndTheHelicopterShootAtTheCastleBeforeTheRamArrives) {
     Platform::Content::LoadScene("scenes/Main");
+    Frame();
+    AppTests::PickTheFirstLocation();
     auto& castle = CastleHealth();
     Blows blows;
     castle.OnDamaged.Add(DamagedHandler::Bind<&Blows::Damaged>(&blows));
@@ -114,6 +119,8 @@ DamageLog Siege(Platform::HeadlessDriver& driver) {
     App::Options options;
     options.seed = 7;
     EXPECT_NE(App::LoadMainScene(options, false), nullptr);
+    driver.RunFrame();
+    AppTests::PickTheFirstLocation();
     auto& castle = *Tests::GetObject("Level")
                         .GetComponent<LocationManager>()
                         ->Current()

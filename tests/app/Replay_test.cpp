@@ -12,6 +12,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/journal/RunJournal.h"
 #include "platform/ui/Clicks.h"
+#include "tests/app/MenuPick.h"
 #include "tests/app/ReplayWorld.h"
 
 namespace {
@@ -105,6 +106,8 @@ uint64_t MainSceneHash(uint64_t seed) {
     options.seed = seed;
     const std::unique_ptr<App::HeadlessRun> run = App::HeadlessRun::Start(options);
     EXPECT_NE(run, nullptr);
+    run->RunFrame();
+    AppTests::PickTheFirstLocation();
     for (int32_t frame = 0; run != nullptr && frame < 600; ++frame) {
         run->RunFrame();
     }
