@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/MainScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/GlBackend.h"
@@ -46,12 +47,16 @@ int RunScreenshot(const Options& options) {
     Platform::GlBackend& gl = *backend;
     Platform::Renderer renderer(std::move(backend));
     const Platform::UiOverlay ui(*window, renderer);
-    if (LoadMainScene(options, false) == nullptr) {
+    const Platform::Scene* scene = LoadMainScene(options, false);
+    if (scene == nullptr) {
         return 1;
     }
 
+    // The frame shows the run `siege --headless` plays: the autoplay picks and buys.
+    Autoplay autoplay(*scene);
     Platform::HeadlessDriver driver;
     for (int32_t frame = 1; frame <= options.frames; ++frame) {
+        autoplay.BeforeFrame();
         renderer.EnsureAttached();
         driver.RunFrame();
     }
