@@ -1,6 +1,7 @@
 #include "app/ClickTarget.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +12,7 @@ namespace App {
 namespace {
 
 constexpr const char* kButtonKind = "Platform.Button";
+constexpr std::string_view kPlatformPrefix = "Platform.";
 
 // The objects one level down: a scene's roots, or an object's children.
 struct Level {
@@ -44,11 +46,16 @@ Platform::SceneObject* Find(const PathStep& step, const Level& level) {
     return nullptr;
 }
 
+// The game's own widget after the button: a sound or picture the platform adds beside it (the
+// click's AudioSource) says nothing of what the click does.
 std::string KindOf(const Platform::SceneObject& object, const Platform::Button& button) {
-    for (size_t i = 0; i + 1 < object.ComponentCount(); ++i) {
-        if (&object.ComponentAt(i) == &button) {
-            return object.ComponentAt(i + 1).GetType().QualifiedName();
+    bool afterButton = false;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Platform::SceneComponent& component = object.ComponentAt(i);
+        if (afterButton && !component.GetType().QualifiedName().starts_with(kPlatformPrefix)) {
+            return component.GetType().QualifiedName();
         }
+        afterButton = afterButton || &component == &button;
     }
     return kButtonKind;
 }

@@ -17,7 +17,8 @@ struct PathStep {
 
 // A clicked button by names, the same in every run of the same content: the scene, the path
 // of objects from a root down to the button's, and the kind of widget the button drives (the
-// type of the component after the Button on its object; Platform.Button when there is none).
+// type of the first component after the Button on its object that is not the platform's own;
+// Platform.Button when there is none).
 struct ClickTarget {
     std::string scene;
     std::vector<PathStep> path;

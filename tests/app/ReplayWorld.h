@@ -68,6 +68,7 @@ constexpr const char* kReplayScene = R"({"objects": [
            {"type": "Platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [540, 0], "sizeDelta": [540, 960]}},
            {"type": "Platform.Image", "fields": {"color": "#2b6cd9"}},
            {"type": "Platform.Button"},
+           {"type": "Platform.AudioSource"},
            {"type": "VORKEngine.UpgradeButton", "fields": {"upgrade": {"asset": "upgrades/Speed"}}}]}]}]},
   {"name": "Mine", "components": [
      {"type": "VORKEngine.HealthComponent", "fields": {"hpMax": 1000000, "hp": 1000000}},
