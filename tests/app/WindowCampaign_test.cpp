@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,13 @@ protected:
         run.reset();
         AuthoredContentTest::TearDown();
         display.reset();
+        for (const std::filesystem::path& shot : shots) {
+            if (HasFailure()) {
+                std::printf("Screenshot kept: %s\n", shot.c_str());
+            } else {
+                std::filesystem::remove(shot);
+            }
+        }
     }
 
     // A person's click on the middle of the button, where the window shows it now.
@@ -112,8 +120,9 @@ protected:
         ASSERT_TRUE(run->RunFrame(frame)) << "the window closed";
     }
 
-    // The frame on screen, also written as a PNG beside the test's other temporary files.
-    Platform::PixelImage Screenshot(const std::string& name) const {
+    // The frame on screen, also written as a PNG to the temporary folder, to look at when the
+    // test fails.
+    Platform::PixelImage Screenshot(const std::string& name) {
         Platform::PixelImage image = run->Screenshot();
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() /
@@ -151,7 +160,7 @@ protected:
 
     std::unique_ptr<Platform::VirtualDisplay> display;
     std::unique_ptr<WindowRun> run;
-    mutable std::vector<std::filesystem::path> shots;
+    std::vector<std::filesystem::path> shots;
 };
 
 // From the main menu to the second castle as a player gets there: the first location's button,
@@ -244,11 +253,6 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
     EXPECT_GT(ShareOf(shown, secondSky), 0.05) << "the window does not show the second location";
     EXPECT_LT(ShareOf(shown, firstSky), 0.005) << "the window still shows the first location";
     run->Finish();
-    if (!HasFailure()) {
-        for (const std::filesystem::path& shot : shots) {
-            std::filesystem::remove(shot);
-        }
-    }
 }
 
 }  // namespace
