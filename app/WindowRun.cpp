@@ -79,12 +79,16 @@ bool WindowRun::RunFrame(Frame frame) {
     input_->BeforeFrame();
     // The platform default pace is the display's own.
     window_->SyncToDisplay(!backToBack_ && Platform::Time::TargetFrameRate() <= 0);
-    const bool shown = frame == Frame::Shown;
-    renderer_->Gathering(shown ? Platform::FrameGathering::Full
+    const bool drawn = frame != Frame::Undrawn;
+    renderer_->Gathering(drawn ? Platform::FrameGathering::Full
                                : Platform::FrameGathering::RunStateOnly);
     renderer_->EnsureAttached();
     driver_->Tick();
-    if (shown) {
+    // Before it is shown: what a surface holds after the swap is the driver's to say.
+    if (frame == Frame::Captured) {
+        screenshot_ = gl_->ReadPixels();
+    }
+    if (drawn) {
         window_->Present();
     }
     return true;

@@ -18,7 +18,8 @@ namespace App {
 // --seconds). A run that records its clicks or replays a recorded run steps by the headless
 // step, paced to the wall clock, so that it plays as its headless replay does; a replay ends
 // after the recorded frames and takes no clicks but its own. A run a program drives (a test
-// clicking through the window's events) can go back to back instead.
+// clicking through the window's events) can go back to back instead, leave undrawn the frames
+// it does not look at and read back those it does.
 class WindowRun {
 public:
     // The window, its GL context and its interface; nullptr, with the reason printed, when they
@@ -38,7 +39,12 @@ public:
     // Whether a frame is drawn. A run a program drives may leave the frames it does not look at
     // undrawn: such a frame runs as a headless one does (the same run, nothing gathered to
     // draw) and the window goes on showing the frame drawn last.
-    enum class Frame { Shown, Undrawn };
+    enum class Frame {
+        Shown,
+        // Shown, and read back just before, for Screenshot().
+        Captured,
+        Undrawn,
+    };
     // Handles the window's events (the pointer's clicks come in here), then runs and shows one
     // frame; false, without a frame, once the run's length is over or the window was asked to
     // close. A replayed click without its target is a ContentError.
@@ -49,8 +55,8 @@ public:
 
     // The window's drawable surface, which the interface fits itself to.
     Platform::RenderViewport Viewport() const { return window_->Viewport(); }
-    // The frame last shown, read back from the window's surface.
-    Platform::PixelImage Screenshot() const { return gl_->ReadPixels(); }
+    // The frame last captured, as the window showed it; empty before the first.
+    const Platform::PixelImage& Screenshot() const { return screenshot_; }
 
 private:
     WindowRun(std::unique_ptr<Platform::Window> window,
@@ -70,6 +76,7 @@ private:
     std::optional<float> seconds_;
     std::optional<int32_t> frames_;
     bool backToBack_ = false;
+    Platform::PixelImage screenshot_;
 };
 
 // Plays the main scene in a window. Nullopt, with the reason printed, when no window can be

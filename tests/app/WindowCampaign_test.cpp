@@ -112,18 +112,18 @@ protected:
         Tests::PushClickOn(*rect, run->Viewport());
     }
 
-    // The next frame, drawn at a glance or when asked to.
-    void Step(WindowRun::Frame frame = WindowRun::Frame::Undrawn) {
-        if (Platform::Time::FrameCount() % kGlance == 0) {
-            frame = WindowRun::Frame::Shown;
-        }
-        ASSERT_TRUE(run->RunFrame(frame)) << "the window closed";
+    // The next frame, drawn at a glance.
+    void Step() {
+        const bool glance = Platform::Time::FrameCount() % kGlance == 0;
+        ASSERT_TRUE(run->RunFrame(glance ? WindowRun::Frame::Shown : WindowRun::Frame::Undrawn))
+            << "the window closed";
     }
 
-    // The frame on screen, also written as a PNG to the temporary folder, to look at when the
-    // test fails.
+    // The next frame as the window shows it, also written as a PNG to the temporary folder, to
+    // look at when the test fails.
     Platform::PixelImage Screenshot(const std::string& name) {
-        Platform::PixelImage image = run->Screenshot();
+        EXPECT_TRUE(run->RunFrame(WindowRun::Frame::Captured)) << "the window closed";
+        const Platform::PixelImage& image = run->Screenshot();
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() /
             ("siege-window-campaign-" + name + "-" + std::to_string(::getpid()) + ".png");
@@ -171,7 +171,7 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
     if (IsSkipped() || HasFatalFailure()) {
         return;
     }
-    Step(WindowRun::Frame::Shown);
+    const Platform::PixelImage menu = Screenshot("menu");
     auto* manager = Platform::SceneManager::FindFirstComponent<LocationManager>();
     auto* screens = Platform::SceneManager::FindFirstComponent<UIManager>();
     ASSERT_NE(manager, nullptr);
@@ -184,7 +184,7 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
     ASSERT_NE(pick, nullptr);
     ASSERT_EQ(pick->location.Get(), &first);
     const auto& pickButton = *pick->GetComponent<Platform::Button>();
-    ExpectDrawnWhereClicked(Screenshot("menu"), pickButton);
+    ExpectDrawnWhereClicked(menu, pickButton);
     Click(pickButton);
     Step();
     ASSERT_EQ(manager->Current(), &first) << "the menu's first button was not clicked";
@@ -202,7 +202,6 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
             }
         }
         if (Platform::Time::FrameCount() == started + kBesiegedFrames) {
-            Step(WindowRun::Frame::Shown);
             besieged = Screenshot("location1");
         } else {
             Step();
@@ -219,14 +218,14 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
     for (int32_t i = 0; i < kReactionFrames; ++i) {
         Step();
     }
-    Step(WindowRun::Frame::Shown);
+    const Platform::PixelImage victory = Screenshot("victory");
     const auto* next =
         screens->VICTORY->GetSceneObject().GetComponentInChildren<SelectLevelButton>();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->location.Get(), &second);
     const auto& nextButton = *next->GetComponent<Platform::Button>();
     ASSERT_TRUE(nextButton.AcceptsClicks());
-    ExpectDrawnWhereClicked(Screenshot("victory"), nextButton);
+    ExpectDrawnWhereClicked(victory, nextButton);
     Click(nextButton);
     Step();
 
@@ -241,7 +240,6 @@ TEST_F(WindowCampaignTest, APlayerTakesTheFirstCastleAndGoesOnToTheSecond) {
     }
     EXPECT_LT(castle->HP(), castle->hpMax) << "nobody attacks the second castle";
     EXPECT_FALSE(screens->VICTORY->IsOpened());
-    Step(WindowRun::Frame::Shown);
     const Platform::PixelImage shown = Screenshot("location2");
 
     // Each location's sky is its camera's: the first one's while it was besieged, then the
