@@ -35,6 +35,7 @@ std::unique_ptr<WindowRun> WindowRun::Open() {
 WindowRun::WindowRun(std::unique_ptr<Platform::Window> window,
                      std::unique_ptr<Platform::GlBackend> backend)
     : window_(std::move(window)),
+      gl_(backend.get()),
       renderer_(std::make_unique<Platform::Renderer>(std::move(backend))),
       ui_(std::make_unique<Platform::UiOverlay>(*window_, *renderer_)),
       keys_(std::make_unique<KeyShortcuts>(*window_)) {}
@@ -45,7 +46,7 @@ WindowRun::~WindowRun() {
     Platform::RunState::Reset();
 }
 
-bool WindowRun::Start(const Options& options) {
+bool WindowRun::Start(const Options& options, Platform::RealTimeDriver::Pacing pacing) {
     input_ = ReadRunInput(options);
     if (!input_) {
         return false;
@@ -56,8 +57,9 @@ bool WindowRun::Start(const Options& options) {
         return false;
     }
     input_->Start();
-    if (input_->NeedsFixedStep()) {
-        driver_.emplace(Platform::HeadlessDriver::kDefaultFrameStep);
+    backToBack_ = pacing == Platform::RealTimeDriver::Pacing::BackToBack;
+    if (input_->NeedsFixedStep() || backToBack_) {
+        driver_.emplace(Platform::HeadlessDriver::kDefaultFrameStep, pacing);
     } else {
         driver_.emplace();
     }
@@ -68,7 +70,7 @@ bool WindowRun::Start(const Options& options) {
     return true;
 }
 
-bool WindowRun::RunFrame() {
+bool WindowRun::RunFrame(Frame frame) {
     const bool timeUp = seconds_ && Platform::Time::Now() >= *seconds_;
     const bool replayed = frames_ && Platform::Time::FrameCount() >= *frames_;
     if (timeUp || replayed || !window_->PollEvents()) {
@@ -76,10 +78,19 @@ bool WindowRun::RunFrame() {
     }
     input_->BeforeFrame();
     // The platform default pace is the display's own.
-    window_->SyncToDisplay(Platform::Time::TargetFrameRate() <= 0);
+    window_->SyncToDisplay(!backToBack_ && Platform::Time::TargetFrameRate() <= 0);
+    const bool drawn = frame != Frame::Undrawn;
+    renderer_->Gathering(drawn ? Platform::FrameGathering::Full
+                               : Platform::FrameGathering::RunStateOnly);
     renderer_->EnsureAttached();
     driver_->Tick();
-    window_->Present();
+    // Before it is shown: what a surface holds after the swap is the driver's to say.
+    if (frame == Frame::Captured) {
+        screenshot_ = gl_->ReadPixels();
+    }
+    if (drawn) {
+        window_->Present();
+    }
     return true;
 }
 

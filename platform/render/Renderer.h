@@ -48,6 +48,8 @@ public:
     void RemoveOverlay(RenderOverlay& overlay);
 
     RenderBackend& Backend() const { return *backend_; }
+    // From the next frame on: a window's frames that nobody looks at need not be drawn.
+    void Gathering(FrameGathering gathering) { gathering_ = gathering; }
     // All zero while gathering RunStateOnly.
     const RenderStats& LastFrame() const { return stats_; }
 

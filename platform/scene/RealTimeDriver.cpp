@@ -7,12 +7,13 @@
 
 namespace Platform {
 
-RealTimeDriver::RealTimeDriver(float fixedStep) : last_(Clock::now()), fixedStep_(fixedStep) {}
+RealTimeDriver::RealTimeDriver(float fixedStep, Pacing pacing)
+    : last_(Clock::now()), fixedStep_(fixedStep), pacing_(pacing) {}
 
 void RealTimeDriver::Tick() {
     const int32_t target = Time::TargetFrameRate();
     const double budget = fixedStep_ > 0.0F ? fixedStep_ : (target > 0 ? 1.0 / target : 0.0);
-    if (budget > 0.0) {
+    if (budget > 0.0 && pacing_ == Pacing::WallClock) {
         const auto deadline = last_ + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(budget));
         std::this_thread::sleep_until(deadline);
