@@ -41,12 +41,12 @@ public:                           \
 // namespace, with the name qualified). Define DescribeEnum in that namespace in a .cpp.
 #define VORK_REFLECT_ENUM(Enum) void DescribeEnum(::Platform::EnumBuilder<Enum>& type);
 
-#define VORK_REFLECT_DERIVED_(Type, BaseType)                      \
-public:                                                            \
-    using ReflectBase = BaseType;                                  \
-    static void Describe(::Platform::TypeBuilder<Type>& type);     \
-    const ::Platform::TypeInfo& GetType() const override {         \
-        return ::Platform::TypeOf<Type>();                         \
-    }                                                              \
-    template <class, class>                                        \
+#define VORK_REFLECT_DERIVED_(Type, BaseType)                  \
+public:                                                        \
+    using ReflectBase = BaseType;                              \
+    static void Describe(::Platform::TypeBuilder<Type>& type); \
+    const ::Platform::TypeInfo& GetType() const override {     \
+        return ::Platform::TypeOf<Type>();                     \
+    }                                                          \
+    template <class, class>                                    \
     friend struct ::Platform::DerivedTraits;

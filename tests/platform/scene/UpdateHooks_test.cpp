@@ -143,8 +143,8 @@ TEST_P(UpdateHooks, EachComponentHearsTheHooksOfItsTypeInCreationOrder) {
     BuildRow(GetParam().make);
     EXPECT_EQ(Heard().Take(), (Events{"b.Awake"}));
     Frame();
-    EXPECT_EQ(Heard().Take(), (Events{"a.Update", "c.Update", "e.Update", "f.Update",
-                                      "e.LateUpdate"}));
+    EXPECT_EQ(Heard().Take(),
+              (Events{"a.Update", "c.Update", "e.Update", "f.Update", "e.LateUpdate"}));
     Frame();
     EXPECT_EQ(Heard().Take(), (Events{"d.FixedUpdate", "a.Update", "c.Update", "e.Update",
                                       "f.Update", "e.LateUpdate"}));
@@ -162,27 +162,28 @@ TEST_P(UpdateHooks, EachComponentHearsTheHooksOfItsTypeInCreationOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, UpdateHooks,
-    ::testing::Values(
-        Path{"ByCode",
-             [](const char* name, const Platform::TypeInfo&,
-                const std::function<void(SceneObject&)>& byCode) {
-                 byCode(SceneObject::Create(name));
-             }},
-        Path{"ByType",
-             [](const char* name, const Platform::TypeInfo& type,
-                const std::function<void(SceneObject&)>&) {
-                 SceneObject::Create(name).AddComponent(type);
-             }},
-        // The clone is made from an inactive original, which itself never runs.
-        Path{"Cloned", [](const char* name, const Platform::TypeInfo& type,
-                          const std::function<void(SceneObject&)>&) {
-                 SceneObject& original = SceneObject::Create(std::string(name) + "-original");
-                 original.SetActive(false);
-                 original.AddComponent(type);
-                 SceneObject& clone = Platform::Instantiate(original);
-                 clone.Name(name);
-                 clone.SetActive(true);
-             }}),
+    ::testing::Values(Path{"ByCode",
+                           [](const char* name, const Platform::TypeInfo&,
+                              const std::function<void(SceneObject&)>& byCode) {
+                               byCode(SceneObject::Create(name));
+                           }},
+                      Path{"ByType",
+                           [](const char* name, const Platform::TypeInfo& type,
+                              const std::function<void(SceneObject&)>&) {
+                               SceneObject::Create(name).AddComponent(type);
+                           }},
+                      // The clone is made from an inactive original, which itself never runs.
+                      Path{"Cloned",
+                           [](const char* name, const Platform::TypeInfo& type,
+                              const std::function<void(SceneObject&)>&) {
+                               SceneObject& original =
+                                   SceneObject::Create(std::string(name) + "-original");
+                               original.SetActive(false);
+                               original.AddComponent(type);
+                               SceneObject& clone = Platform::Instantiate(original);
+                               clone.Name(name);
+                               clone.SetActive(true);
+                           }}),
     [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateHooks, ATypeOfCodeOnlyHearsTheHooksItInherits) {
