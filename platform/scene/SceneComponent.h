@@ -123,12 +123,13 @@ private:
 template <class T>
 struct DerivedTraits<SceneComponent, T> {
     template <class Hook>
-    static constexpr uint32_t If(Hook, UpdateHook hook) {
+    static constexpr uint32_t BitIfOverridden(Hook, UpdateHook hook) {
         return std::is_same_v<Hook, void (SceneComponent::*)()> ? 0 : UpdateHookBit(hook);
     }
     static constexpr uint32_t Value() {
-        return If(&T::FixedUpdate, UpdateHook::FixedUpdate) | If(&T::Update, UpdateHook::Update) |
-               If(&T::LateUpdate, UpdateHook::LateUpdate);
+        return BitIfOverridden(&T::FixedUpdate, UpdateHook::FixedUpdate) |
+               BitIfOverridden(&T::Update, UpdateHook::Update) |
+               BitIfOverridden(&T::LateUpdate, UpdateHook::LateUpdate);
     }
 };
 
