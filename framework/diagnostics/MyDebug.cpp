@@ -1,5 +1,7 @@
 #include "framework/diagnostics/MyDebug.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/scene/Destroy.h"
@@ -62,9 +64,18 @@ void MyDebug::Update() {
     }
     PushFrameRate(1.0F / step);
     if (Platform::Text* label = textFPS.Get()) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "fps: %.2f", static_cast<double>(AverageFrameRate()));
-        label->text.assign(shown);
+        // A steady rate reads the same as last frame: formatting it again would write the
+        // label what it already says.
+        const float rate = AverageFrameRate();
+        if (shownText.empty() ||
+            std::bit_cast<uint32_t>(rate) != std::bit_cast<uint32_t>(shownRate) ||
+            label->text != shownText) {
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "fps: %.2f", static_cast<double>(rate));
+            label->text.assign(shown);
+            shownText.assign(shown);
+            shownRate = rate;
+        }
     }
     if (fpsCount >= kFpsFrames) {
         fpsOldest = (fpsOldest + 1) % kFpsFrames;

@@ -63,6 +63,9 @@ private:
     std::array<float, kFpsFrames> fpsQueue{};
     size_t fpsOldest = 0;
     size_t fpsCount = 0;
+    // The rate the FPS label was last given and the text that made; no text before the first.
+    float shownRate = 0.0F;
+    std::string shownText;
     bool isIni = false;
 };
 

@@ -94,8 +94,13 @@ Platform::Vec3 HealthComponent::GetRandomAttackOffset() const {
 
 void HealthComponent::Update() {
     if (hp > 0.0F) {
-        hp += regenerationRate * Platform::Time::DeltaTime();
-        OnChanged.Invoke(*this);
+        const float gained = regenerationRate * Platform::Time::DeltaTime();
+        // Gaining nothing with no one to tell leaves all as it was: the castle's pieces, every
+        // frame.
+        if (gained != 0.0F || OnChanged.HasSubscribers()) {
+            hp += gained;
+            OnChanged.Invoke(*this);
+        }
     }
 }
 

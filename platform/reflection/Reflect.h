@@ -47,4 +47,6 @@ public:                                                        \
     static void Describe(::Platform::TypeBuilder<Type>& type); \
     const ::Platform::TypeInfo& GetType() const override {     \
         return ::Platform::TypeOf<Type>();                     \
-    }
+    }                                                          \
+    template <class, class>                                    \
+    friend struct ::Platform::DerivedTraits;

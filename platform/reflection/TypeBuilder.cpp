@@ -81,6 +81,10 @@ void TypeBuilderBase::SetElementType(const TypeInfo& type) {
     type_->elementType_ = &type;
 }
 
+void TypeBuilderBase::SetDerivedTraits(uint32_t traits) {
+    type_->derivedTraits_ = traits;
+}
+
 void TypeBuilderBase::AddAttribute(std::shared_ptr<const Attribute> attribute) {
     type_->attributes_.push_back(std::move(attribute));
 }

@@ -38,6 +38,7 @@ protected:
     void SetBase(const TypeInfo& base);
     void SetReferencedType(const TypeInfo& type);
     void SetElementType(const TypeInfo& type);
+    void SetDerivedTraits(uint32_t traits);
     void AddAttribute(std::shared_ptr<const Attribute> attribute);
     void AddField(std::string name, FieldInfo::TypeResolver type, Visibility visibility,
                   AttributeList attributes, FieldInfo::AddressResolver address);
@@ -154,6 +155,13 @@ public:
 
 }  // namespace Detail
 
+// What the root of a class hierarchy records about each reflected type derived from it, kept in
+// the type's TypeInfo (TypeInfo::DerivedTraits). A root names itself as TraitsRoot and
+// specializes this for <itself, T> with a static Value(); a friend of every reflected object
+// type, so that it can tell which of the root's protected virtuals a type overrides.
+template <class Root, class T>
+struct DerivedTraits;
+
 // Handed to T::Describe. Object types (deriving from Platform::Object) get their base from
 // T::ReflectBase, a factory when concrete and default-constructible, and are abstract when
 // C++ says so. Everything else is a Struct, a class type unless ValueType() is called.
@@ -182,6 +190,9 @@ public:
             Ops().create = &Detail::CreateObject<T>;
         }
         Detail::FillValueOps<T>(Ops());
+        if constexpr (requires { typename T::TraitsRoot; }) {
+            SetDerivedTraits(DerivedTraits<typename T::TraitsRoot, T>::Value());
+        }
     }
 
     TypeBuilder& Name(std::string qualifiedName) {

@@ -158,6 +158,9 @@ public:
     bool IsSubclassOf(const TypeInfo& other) const;
     // True for Platform.Object itself and everything derived from it.
     bool DerivesFromObject() const { return kind_ == TypeKind::Object; }
+    // What the root of the type's hierarchy records about it (see DerivedTraits); 0 when the
+    // root records nothing.
+    uint32_t DerivedTraits() const { return derivedTraits_; }
 
     // Own fields in declaration order, without the base's.
     const std::vector<FieldInfo>& Fields() const { return fields_; }
@@ -258,6 +261,7 @@ private:
     bool serializable_ = false;
     bool abstract_ = false;
     bool flags_ = false;
+    uint32_t derivedTraits_ = 0;
     std::vector<FieldInfo> fields_;
     std::vector<const FieldInfo*> allFields_;
     std::vector<MethodInfo> methods_;

@@ -1,6 +1,7 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <memory>
@@ -22,8 +23,9 @@ namespace {
 
 struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;
-    // Created components in creation order; destroyed ones leave a hole until compaction.
-    std::vector<SceneComponent*> live;
+    // Per update hook, the created components whose type overrides it, in creation order;
+    // destroyed ones leave a hole until compaction.
+    std::array<std::vector<SceneComponent*>, kUpdateHookCount> hooked;
     std::vector<SceneComponent*> pendingStarts;
     std::vector<Ref<SceneObject>> destroyObjects;
     std::vector<Ref<SceneComponent>> destroyComponents;
@@ -78,14 +80,17 @@ bool ShouldDefer() {
 
 }  // namespace
 
-// Both lists remember where the component is, so forgetting it costs the same however many
+// Every list remembers where the component is, so forgetting it costs the same however many
 // components there are.
 void Lifecycle::ForgetComponent(SceneComponent& component) {
     State& s = St();
-    const uint32_t live = component.liveIndex_;
-    if (component.created_ && live < s.live.size() && s.live[live] == &component) {
-        s.live[live] = nullptr;
-        ++s.holes;
+    for (size_t h = 0; h < kUpdateHookCount; ++h) {
+        auto& list = s.hooked[h];
+        const uint32_t at = component.hookIndex_[h];
+        if (component.created_ && at < list.size() && list[at] == &component) {
+            list[at] = nullptr;
+            ++s.holes;
+        }
     }
     const uint32_t start = component.startIndex_;
     if (component.startQueued_ && start < s.pendingStarts.size() &&
@@ -143,10 +148,12 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
     }
     if (!c.created_ && object.activeInHierarchy_) {
         c.created_ = true;
-        c.liveIndex_ = static_cast<uint32_t>(s.live.size());
-        // The transform has no hooks; keeping it off the update list keeps frames cheap.
-        if (dynamic_cast<Transform*>(&c) == nullptr) {
-            s.live.push_back(&c);
+        // A component is called only the update hooks its type has: most have none of them.
+        for (size_t h = 0; h < kUpdateHookCount; ++h) {
+            if ((c.updateHooks_ & UpdateHookBit(static_cast<UpdateHook>(h))) != 0) {
+                c.hookIndex_[h] = static_cast<uint32_t>(s.hooked[h].size());
+                s.hooked[h].push_back(&c);
+            }
         }
         if (!Call(c, &SceneComponent::Awake, "Awake")) {
             // Half made: no later hook may count on what Awake did not finish, nor may a
@@ -400,9 +407,12 @@ void Lifecycle::FlushDestroyed() {
         s.destroyObjects.clear();
     }
     if (s.holes > 0 && s.dispatchDepth == 0) {
-        std::erase(s.live, nullptr);
-        for (size_t i = 0; i < s.live.size(); ++i) {
-            s.live[i]->liveIndex_ = static_cast<uint32_t>(i);
+        for (size_t h = 0; h < kUpdateHookCount; ++h) {
+            auto& list = s.hooked[h];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) {
+                list[i]->hookIndex_[h] = static_cast<uint32_t>(i);
+            }
         }
         s.holes = 0;
     }
@@ -414,16 +424,16 @@ void Lifecycle::FlushDestroyed() {
 namespace Platform {
 namespace {
 
-void RunUpdatePhase(Hook hook, const char* name) {
-    State& s = St();
+void RunUpdatePhase(UpdateHook phase, Hook hook, const char* name) {
+    const auto& list = St().hooked[static_cast<size_t>(phase)];
     // One scope for the whole phase rather than one per component: the phases run inside a
     // frame, where destruction waits for the frame's end either way, so a scope per component
     // would only add its two look-ups of the run state to every hook.
     Lifecycle::DispatchScope scope;
     // Components created during the phase wait for their start; the size is taken once.
-    const size_t count = s.live.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        SceneComponent* c = s.live[i];
+        SceneComponent* c = list[i];
         if (c != nullptr && c->IsActiveAndEnabled() && c->HasStarted()) {
             Invoke(*c, hook, name);
         }
@@ -450,15 +460,15 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdates() {
-    RunUpdatePhase(&SceneComponent::FixedUpdate, "FixedUpdate");
+    RunUpdatePhase(UpdateHook::FixedUpdate, &SceneComponent::FixedUpdate, "FixedUpdate");
 }
 
 void Lifecycle::RunUpdates() {
-    RunUpdatePhase(&SceneComponent::Update, "Update");
+    RunUpdatePhase(UpdateHook::Update, &SceneComponent::Update, "Update");
 }
 
 void Lifecycle::RunLateUpdates() {
-    RunUpdatePhase(&SceneComponent::LateUpdate, "LateUpdate");
+    RunUpdatePhase(UpdateHook::LateUpdate, &SceneComponent::LateUpdate, "LateUpdate");
 }
 
 size_t Lifecycle::LiveObjectCount() {
@@ -473,7 +483,9 @@ void Lifecycle::DestroyAll() {
     }
     s.destroyObjects.clear();
     s.destroyComponents.clear();
-    s.live.clear();
+    for (auto& list : s.hooked) {
+        list.clear();
+    }
     s.pendingStarts.clear();
     s.holes = 0;
 }

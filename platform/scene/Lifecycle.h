@@ -9,8 +9,8 @@ class SceneComponent;
 class SceneObject;
 class Transform;
 
-// The machinery behind the component hooks: ownership of every scene object, the update list
-// in creation order, pending starts, activity cascades and deferred destruction.
+// The machinery behind the component hooks: ownership of every scene object, the update hooks'
+// lists in creation order, pending starts, activity cascades and deferred destruction.
 class Lifecycle {
 public:
     static SceneObject& NewObject(Scene& scene);

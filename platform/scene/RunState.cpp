@@ -9,16 +9,6 @@
 #include "platform/scene/TimeState.h"
 
 namespace Platform {
-namespace {
-
-// Not a part: every frame reads it, and parts still read it while they are dropped.
-constinit TimeState runClock;
-
-}  // namespace
-
-TimeState& TimeState::Get() {
-    return runClock;
-}
 
 constinit std::array<size_t, RunState::kMaxParts> RunState::made_{};
 constinit size_t RunState::madeCount_ = 0;
@@ -53,7 +43,7 @@ void RunState::Reset() {
     Lifecycle::DestroyAll();
     DropParts();
     Random::Seed(Random::kStartSeed);
-    runClock = TimeState{};
+    TimeState::Get() = TimeState{};
 }
 
 }  // namespace Platform

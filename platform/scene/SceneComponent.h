@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/reflection/Reflect.h"
@@ -14,6 +17,15 @@ class Collision;
 class Collision2D;
 class SceneObject;
 class Transform;
+
+// The hooks called every physics step or frame. The lifecycle keeps one list per hook, of only
+// the components whose type overrides it.
+enum class UpdateHook : uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr size_t kUpdateHookCount = 3;
+
+constexpr uint32_t UpdateHookBit(UpdateHook hook) {
+    return uint32_t{1} << static_cast<uint32_t>(hook);
+}
 
 // Base of every per-object component. The platform calls the hooks below at fixed moments:
 //   Awake        on creation: when added to an object active in the hierarchy, otherwise at the
@@ -37,6 +49,8 @@ class Transform;
 class SceneComponent : public Object {
 public:
     VORK_REFLECT_OBJECT(SceneComponent, ::Platform::Object)
+    // Every component type's TypeInfo records the update hooks it overrides.
+    using TraitsRoot = SceneComponent;
 
     SceneComponent() = default;
 
@@ -88,9 +102,12 @@ private:
     friend class RoutineScheduler;
 
     SceneObject* owner_ = nullptr;
-    uint32_t liveIndex_ = 0;
+    // Where the component stands in the list of each update hook its type overrides.
+    std::array<uint32_t, kUpdateHookCount> hookIndex_{};
     uint32_t startIndex_ = 0;
     uint32_t runningRoutines_ = 0;
+    // UpdateHookBit of every update hook the component's type overrides.
+    uint32_t updateHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enableDelivered_ = false;
@@ -99,6 +116,21 @@ private:
     bool awakeFailed_ = false;
     bool destroyRequested_ = false;
     bool destroying_ = false;
+};
+
+// The update hooks T overrides, itself or through a base: a hook nobody overrides still has the
+// type of SceneComponent's own.
+template <class T>
+struct DerivedTraits<SceneComponent, T> {
+    template <class Hook>
+    static constexpr uint32_t BitIfOverridden(Hook, UpdateHook hook) {
+        return std::is_same_v<Hook, void (SceneComponent::*)()> ? 0 : UpdateHookBit(hook);
+    }
+    static constexpr uint32_t Value() {
+        return BitIfOverridden(&T::FixedUpdate, UpdateHook::FixedUpdate) |
+               BitIfOverridden(&T::Update, UpdateHook::Update) |
+               BitIfOverridden(&T::LateUpdate, UpdateHook::LateUpdate);
+    }
 };
 
 }  // namespace Platform

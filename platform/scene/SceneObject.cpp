@@ -62,15 +62,18 @@ SceneComponent& SceneObject::AddComponent(const TypeInfo& type) {
     }
     std::unique_ptr<Object> created(type.Create());
     std::unique_ptr<SceneComponent> component(static_cast<SceneComponent*>(created.release()));
-    return Attach(std::move(component));
+    // The factory made exactly this type, so its traits are the component's.
+    return Attach(std::move(component), type.DerivedTraits());
 }
 
-SceneComponent& SceneObject::Attach(std::unique_ptr<SceneComponent> component) {
+SceneComponent& SceneObject::Attach(std::unique_ptr<SceneComponent> component,
+                                    uint32_t updateHooks) {
     if (destroying_) {
         throw InvalidOperationException("Cannot add a component to '" + Name() +
                                         "' while it is destroyed");
     }
     component->owner_ = this;
+    component->updateHooks_ = updateHooks;
     SceneComponent& added = *component;
     components_.push_back(std::move(component));
     Lifecycle::RefreshComponent(added);

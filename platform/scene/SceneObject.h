@@ -79,7 +79,8 @@ private:
     friend class SceneManager;
 
     explicit SceneObject(std::string name);
-    SceneComponent& Attach(std::unique_ptr<SceneComponent> component);
+    // updateHooks: those the component's type overrides.
+    SceneComponent& Attach(std::unique_ptr<SceneComponent> component, uint32_t updateHooks);
 
     std::vector<std::unique_ptr<SceneComponent>> components_;
     Transform* transform_ = nullptr;

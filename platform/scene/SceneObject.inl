@@ -7,7 +7,8 @@ namespace Platform {
 template <class T>
 T& SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<SceneComponent, T>, "components derive from SceneComponent");
-    return static_cast<T&>(Attach(std::make_unique<T>()));
+    return static_cast<T&>(
+        Attach(std::make_unique<T>(), DerivedTraits<SceneComponent, T>::Value()));
 }
 
 template <class T>

@@ -4,10 +4,6 @@
 
 namespace Platform {
 
-float Time::DeltaTime() {
-    const TimeState& s = TimeState::Get();
-    return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
-}
 float Time::UnscaledDeltaTime() {
     return TimeState::Get().unscaledDeltaTime;
 }

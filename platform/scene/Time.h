@@ -2,13 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/scene/TimeState.h"
+
 namespace Platform {
 
 // Frame timing as the components see it. Values change only between phases of a frame.
 class Time {
 public:
-    // Scaled frame step in seconds; during a physics step, the physics step length.
-    static float DeltaTime();
+    // Scaled frame step in seconds; during a physics step, the physics step length. Inline:
+    // most components read it every frame.
+    static float DeltaTime() {
+        const TimeState& s = TimeState::Get();
+        return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+    }
     static float UnscaledDeltaTime();
     // Physics step length in seconds; 0.02 unless set.
     static float FixedDeltaTime();
@@ -31,9 +37,9 @@ public:
     // Whether a frame is running: false between frames, where input arrives.
     static bool InFrame();
 
-    static constexpr float kDefaultFixedDeltaTime = 0.02F;
-    static constexpr float kDefaultMaximumDeltaTime = 1.0F / 3.0F;
-    static constexpr int32_t kPlatformDefaultFrameRate = -1;
+    static constexpr float kDefaultFixedDeltaTime = TimeState::kDefaultFixedDeltaTime;
+    static constexpr float kDefaultMaximumDeltaTime = TimeState::kDefaultMaximumDeltaTime;
+    static constexpr int32_t kPlatformDefaultFrameRate = TimeState::kPlatformDefaultFrameRate;
 };
 
 }  // namespace Platform

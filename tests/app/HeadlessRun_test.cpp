@@ -15,6 +15,7 @@
 
 #include "app/MainScene.h"
 #include "app/Setup.h"
+#include "framework/units/HealthComponent.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -37,6 +38,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Text.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -78,13 +80,21 @@ void AddTree(const Platform::SceneObject& object, Digest& digest) {
     digest.Add(Platform::Vec3{r.x, r.y, r.z});
     digest.Add(r.w);
     digest.Add(t.LocalScale());
+    // Healths most frames leave as they are, and labels written only when their text changes.
+    if (const auto* health = object.GetComponent<VORKEngine::HealthComponent>()) {
+        digest.Add(health->HP());
+    }
+    if (const auto* label = object.GetComponent<Platform::Text>()) {
+        digest.Add(label->text);
+    }
     for (size_t i = 0; i < t.ChildCount(); ++i) {
         AddTree(t.GetChild(i).GetSceneObject(), digest);
     }
 }
 
-// What one frame of a run left: every object's pose, the effects' particles and trail points,
-// whether the sound still plays, the objects the run made, the physics steps and the clock.
+// What one frame of a run left: every object's pose, health and label, the effects' particles
+// and trail points, whether the sound still plays, the objects the run made, the physics steps
+// and the clock.
 uint64_t FrameDigest(const Platform::AudioSource* speaker) {
     Digest digest;
     for (size_t s = 0; s < Platform::SceneManager::SceneCount(); ++s) {

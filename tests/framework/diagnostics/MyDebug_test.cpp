@@ -83,6 +83,21 @@ TEST_F(MyDebugTest, ShowsTheMeanRateOfTheLast32FramesInRealTime) {
     }
 }
 
+// A steady rate is written once, yet the label shows it every frame whoever wrote it between.
+TEST_F(MyDebugTest, TheLabelShowsTheRateAfterAnyOtherTextAtASteadyRate) {
+    MyDebug& overlay = CreateOverlay();
+    Frames(3);
+    EXPECT_EQ(overlay.textFPS->text, "fps: 60.00");
+    overlay.textFPS->text = "overwritten";
+    Frame();
+    EXPECT_EQ(overlay.textFPS->text, "fps: 60.00");
+
+    Text& other = overlay.GetSceneObject().AddComponent<Text>();
+    overlay.textFPS = other;
+    Frame();
+    EXPECT_EQ(other.text, "fps: 60.00");
+}
+
 TEST_F(MyDebugTest, SendingBroadcastsTheConsoleLineEvenWhenEmptyAndClearsIt) {
     MyDebug& overlay = CreateOverlay();
     overlay.textConsole->text = "spawn rogue";
