@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -30,16 +30,11 @@ constexpr int kRayColliders = 500;
 // Long enough for the boxes to settle and fall asleep.
 constexpr int kWarmUpSteps = 400;
 
-// Bullet allocates through its own hooks; sending them to operator new lets the allocation
-// counter see Bullet's allocations too. Set before main, before Bullet allocates anything.
-void* BulletAllocate(size_t size) {
-    return ::operator new(size);
-}
-void BulletFree(void* memory) {
-    ::operator delete(memory);
-}
+// Bullet allocates through its own hooks; the platform's pool behind them takes its blocks from
+// operator new, so the allocation counter sees Bullet's allocations too. Set before main, before
+// Bullet allocates anything, the plain Bullet world below included.
 [[maybe_unused]] const bool kBulletCounted = [] {
-    btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+    Platform::UseBulletMemory();
     return true;
 }();
 

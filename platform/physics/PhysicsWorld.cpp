@@ -4,6 +4,7 @@
 
 #include "platform/physics/BodyBuilder.h"
 #include "platform/physics/BodySync.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderGeometry.h"
@@ -43,6 +44,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 PhysicsWorld& PhysicsWorld::Get() {
     if (!Slot()) {
+        UseBulletMemory();
         Slot().reset(new PhysicsWorld());
         HookPhysicsStep();
     }
