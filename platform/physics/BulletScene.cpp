@@ -12,6 +12,9 @@ constexpr int kAlgorithmPoolSize = 8192;
 // Seconds an island's bodies stay slow before it sleeps; Bullet's own 2 keeps settled rubble
 // simulated long after it has stopped to the eye.
 constexpr float kDeactivationTime = 0.5F;
+// Bullet's own 10 solver passes buy nothing a pile of rubble on flat ground shows; each pass
+// costs as much as the contacts of every awake body.
+constexpr int kSolverIterations = 6;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -36,6 +39,7 @@ BulletScene::BulletScene()
     world_->setForceUpdateAllAabbs(false);
     // A Bullet global: every world of the process is one of ours.
     gDeactivationTime = kDeactivationTime;
+    world_->getSolverInfo().m_numIterations = kSolverIterations;
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     Gravity(PhysicsSettings::Gravity());
 }
