@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ForceMode.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -30,16 +31,11 @@ constexpr int kRayColliders = 500;
 // Long enough for the boxes to settle and fall asleep.
 constexpr int kWarmUpSteps = 400;
 
-// Bullet allocates through its own hooks; sending them to operator new lets the allocation
-// counter see Bullet's allocations too. Set before main, before Bullet allocates anything.
-void* BulletAllocate(size_t size) {
-    return ::operator new(size);
-}
-void BulletFree(void* memory) {
-    ::operator delete(memory);
-}
+// Bullet allocates through its own hooks; the platform's pool behind them takes its blocks from
+// operator new, so the allocation counter sees Bullet's allocations too. Set before main, before
+// Bullet allocates anything, the plain Bullet world below included.
 [[maybe_unused]] const bool kBulletCounted = [] {
-    btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+    Platform::UseBulletMemory();
     return true;
 }();
 
@@ -56,6 +52,7 @@ Vec3 CapsulePosition(int i, int step) {
 
 // The step scene with our components.
 struct OurStepScene {
+    static constexpr int kBodies = kBoxes + kCapsules;
     std::vector<Platform::Rigidbody*> capsules;
 
     OurStepScene() {
@@ -90,6 +87,7 @@ struct OurStepScene {
 
 // The same scene built on Bullet directly, set up as our world sets it up.
 struct BulletStepScene {
+    static constexpr int kBodies = kBoxes + kCapsules;
     btDefaultCollisionConfiguration configuration{[] {
         btDefaultCollisionConstructionInfo info;
         info.m_defaultMaxPersistentManifoldPoolSize = 8192;
@@ -174,7 +172,7 @@ void RunSteps(benchmark::State& state) {
     }
     Platform::Bench::ReportAllocations(state, allocations.Count(),
                                        static_cast<double>(state.iterations()), "allocs_per_step");
-    state.counters["bodies"] = kBoxes + kCapsules;
+    state.counters["bodies"] = Scene::kBodies;
 }
 
 // 300 dynamic boxes asleep on a floor and 200 kinematic capsules walking circles.
@@ -187,6 +185,72 @@ void BM_StepBulletAlone(benchmark::State& state) {
     RunSteps<BulletStepScene>(state);
 }
 BENCHMARK(BM_StepBulletAlone);
+
+constexpr int kPieces = 60;
+// Steps a fallen piece lies before it is held again.
+constexpr int kPieceFallSteps = 40;
+
+// Castle pieces as they die and as the castle stands again: a held piece is a kinematic body
+// with its collider off; dropped, the collider comes on and the body turns dynamic with a
+// push; held again, it goes back where it was made. Each step drops one piece and holds the one
+// dropped kPieceFallSteps steps before.
+struct PieceScene {
+    static constexpr int kBodies = kPieces;
+    std::vector<Platform::Rigidbody*> pieces;
+    int dropped = 0;
+
+    PieceScene() {
+        Platform::RunState::Reset();
+        auto& floor = Platform::SceneObject::Create("Floor").AddComponent<Platform::BoxCollider>();
+        floor.GetTransform().Position({0.0F, -0.5F, 0.0F});
+        floor.Size({100.0F, 1.0F, 100.0F});
+        for (int i = 0; i < kPieces; ++i) {
+            Platform::SceneObject& piece = Platform::SceneObject::Create("Piece");
+            piece.GetTransform().Position(Home(i));
+            piece.AddComponent<Platform::BoxCollider>().Enabled(false);
+            auto& body = piece.AddComponent<Platform::Rigidbody>();
+            body.IsKinematic(true);
+            pieces.push_back(&body);
+        }
+    }
+    ~PieceScene() { Platform::RunState::Reset(); }
+
+    static Vec3 Home(int i) {
+        return {1.2F * static_cast<float>(i % 10) - 6.0F, 3.0F + 1.1F * static_cast<float>(i / 10),
+                0.0F};
+    }
+
+    void Step(int /*step*/) {
+        Drop(dropped % kPieces);
+        if (dropped >= kPieceFallSteps) {
+            Hold((dropped - kPieceFallSteps) % kPieces);
+        }
+        ++dropped;
+        Platform::PhysicsWorld::StepCurrent(kStep);
+    }
+
+    void Drop(int i) {
+        Platform::Rigidbody& body = *pieces[static_cast<size_t>(i)];
+        body.GetComponent<Platform::BoxCollider>()->Enabled(true);
+        body.IsKinematic(false);
+        body.AddForce({0.0F, 1.0F, -3.0F}, Platform::ForceMode::Impulse);
+    }
+
+    void Hold(int i) {
+        Platform::Rigidbody& body = *pieces[static_cast<size_t>(i)];
+        body.IsKinematic(true);
+        body.Velocity(Vec3::Zero());
+        body.AngularVelocity(Vec3::Zero());
+        body.GetTransform().SetPositionAndRotation(Home(i), Platform::Quat::Identity());
+        body.GetComponent<Platform::BoxCollider>()->Enabled(false);
+    }
+};
+
+// Once every piece has fallen and been held again, a piece falling allocates nothing.
+void BM_PieceFallsAndIsHeldAgain(benchmark::State& state) {
+    RunSteps<PieceScene>(state);
+}
+BENCHMARK(BM_PieceFallsAndIsHeldAgain);
 
 struct Ray {
     Vec3 origin;

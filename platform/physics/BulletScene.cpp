@@ -9,6 +9,12 @@ namespace {
 // Contact manifolds and pair algorithms come from pools; beyond them Bullet allocates.
 constexpr int kManifoldPoolSize = 8192;
 constexpr int kAlgorithmPoolSize = 8192;
+// Seconds an island's bodies stay slow before it sleeps; Bullet's own 2 keeps settled rubble
+// simulated long after it has stopped to the eye.
+constexpr float kDeactivationTime = 0.5F;
+// Bullet's own 10 solver passes buy nothing a pile of rubble on flat ground shows; each pass
+// costs as much as the contacts of every awake body.
+constexpr int kSolverIterations = 6;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -24,13 +30,16 @@ BulletScene::BulletScene()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+      world_(std::make_unique<IslandWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                           configuration_.get())) {
     // Contacts are kept within a fixed distance rather than one growing with the shape, so a
     // large floor does not count a body hovering above it as touching.
     dispatcher_->setDispatcherFlags(0);
     // Sleeping and static objects keep their boxes; the ones we move get theirs updated.
     world_->setForceUpdateAllAabbs(false);
+    // A Bullet global: every world of the process is one of ours.
+    gDeactivationTime = kDeactivationTime;
+    world_->getSolverInfo().m_numIterations = kSolverIterations;
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     Gravity(PhysicsSettings::Gravity());
 }

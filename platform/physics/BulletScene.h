@@ -12,6 +12,7 @@
 
 #include "platform/math/Vec3.h"
 #include "platform/physics/CollisionFilter.h"
+#include "platform/physics/ContactIslands.h"
 
 namespace Platform {
 
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<IslandWorld> world_;
     uint64_t addsAndRemoves_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/physics/BodyBuilder.h"
 #include "platform/physics/BodySync.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderGeometry.h"
@@ -21,14 +22,18 @@ std::unique_ptr<PhysicsWorld>& Slot() {
     return RunState::Part<std::unique_ptr<PhysicsWorld>>();
 }
 
+// Returns the record taken out.
 template <class Record>
-void SwapRemove(std::vector<std::unique_ptr<Record>>& records, Record& record) {
+std::unique_ptr<Record> SwapRemove(std::vector<std::unique_ptr<Record>>& records,
+                                   Record& record) {
     const size_t index = record.index;
+    std::unique_ptr<Record> removed = std::move(records[index]);
     if (index + 1 != records.size()) {
         records[index] = std::move(records.back());
         records[index]->index = index;
     }
     records.pop_back();
+    return removed;
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 PhysicsWorld& PhysicsWorld::Get() {
     if (!Slot()) {
+        UseBulletMemory();
         Slot().reset(new PhysicsWorld());
         HookPhysicsStep();
     }
@@ -93,7 +99,14 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    auto record = std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> record;
+    if (spareColliders_.empty()) {
+        record = std::make_unique<ColliderRecord>();
+    } else {
+        record = std::move(spareColliders_.back());
+        spareColliders_.pop_back();
+        *record = ColliderRecord();
+    }
     record->collider = &collider;
     record->object = &collider.GetSceneObject();
     record->id = nextId_++;
@@ -112,7 +125,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     Detach(*record);
     collider.record_ = nullptr;
-    SwapRemove(colliders_, *record);
+    spareColliders_.push_back(SwapRemove(colliders_, *record));
     ownedStale_ = true;
     triggers_ -= collider.IsTrigger() ? 1 : 0;
 }

@@ -76,6 +76,9 @@ private:
     BulletScene scene_;
     ContactTracker contacts_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    // Records of colliders that left, kept for the next to join: castle pieces switch their
+    // colliders on as they fall, and a record each would allocate in the frame.
+    std::vector<std::unique_ptr<ColliderRecord>> spareColliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Bodies with a move waiting for the next step.
     std::vector<BodyRecord*> moving_;

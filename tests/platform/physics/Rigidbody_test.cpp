@@ -158,6 +158,38 @@ TEST_F(RigidbodyTest, SleepsAtRestAndWakesWhenPushedOrWhenItsSupportGoes) {
     EXPECT_LT(box.GetTransform().Position().y, resting - 0.5F);
 }
 
+// Turned a quarter round and set corner to corner, the two boxes' bounding boxes overlap while
+// the boxes stay half a unit apart.
+TEST_F(RigidbodyTest, SleepsBesideAMovingBodyItDoesNotTouch) {
+    Floor();
+    const Quat turned = Quat::Euler(0.0F, 45.0F, 0.0F);
+    Rigidbody& resting = DynamicBox("Resting", {0.0F, 0.5F, 0.0F});
+    resting.GetTransform().Rotation(turned);
+    Rigidbody& restless = DynamicBox("Restless", {1.1F, 0.5F, 1.1F});
+    restless.GetTransform().Rotation(turned);
+    for (int frame = 0; frame < 120; ++frame) {
+        restless.WakeUp();
+        Frame();
+    }
+    EXPECT_TRUE(resting.IsSleeping());
+    EXPECT_FALSE(restless.IsSleeping());
+}
+
+TEST_F(RigidbodyTest, ASleepingBodyHitByAnotherWakesAndIsPushed) {
+    Floor();
+    Rigidbody& resting = DynamicBox("Resting", {0.0F, 0.5F, 0.0F});
+    Frames(120);
+    ASSERT_TRUE(resting.IsSleeping());
+
+    Rigidbody& thrown = DynamicBox("Thrown", {-3.0F, 0.5F, 0.0F});
+    thrown.Velocity({12.0F, 0.0F, 0.0F});
+    Frames(30);
+    EXPECT_GT(resting.GetTransform().Position().x, 0.3F);
+    Frames(240);
+    EXPECT_TRUE(resting.IsSleeping());
+    EXPECT_TRUE(thrown.IsSleeping());
+}
+
 TEST_F(RigidbodyTest, KinematicAndCollisionFlagsChangeWhileRunning) {
     Floor();
     Rigidbody& plank = DynamicBox("Plank", {0.0F, 3.0F, 0.0F});

@@ -1,0 +1,44 @@
+#include "platform/physics/ContactIslands.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <new>
+
+namespace Platform {
+
+// As Bullet's own, built with its static-island optimisation: only dynamic bodies get an
+// element of the union-find; the others are tagged when the islands are stored.
+void ContactIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    int index = 0;
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject& object = *objects[i];
+        if (!object.isStaticOrKinematicObject()) {
+            object.setIslandTag(index++);
+        }
+        object.setCompanionId(-1);
+        object.setHitFraction(1.0F);
+    }
+    initUnionFind(index);
+    btPersistentManifold* const* manifolds = dispatcher->getInternalManifoldPointer();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *manifolds[i];
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        if (manifold.getNumContacts() > 0 && a.mergesSimulationIslands() &&
+            b.mergesSimulationIslands()) {
+            getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
+        }
+    }
+}
+
+IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                         btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // The base made its own and frees whatever it holds this way.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(ContactIslands), 16)) ContactIslands();
+}
+
+}  // namespace Platform
