@@ -9,6 +9,7 @@
 #include <new>
 
 namespace Platform {
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 // Each block starts with its class, and the payload stays 16-byte aligned after it.
@@ -79,13 +80,18 @@ void Release(void* memory) {
 }
 
 }  // namespace
+#endif
 
 void UseBulletMemory() {
+#if !defined(__SANITIZE_ADDRESS__)
     static const bool installed = [] {
         btAlignedAllocSetCustom(&Allocate, &Release);
         return true;
     }();
     static_cast<void>(installed);
+#endif
+    // Under the address checker Bullet keeps its own allocator: a block kept for reuse would
+    // hide Bullet's use after free.
 }
 
 }  // namespace Platform
