@@ -20,8 +20,10 @@ string(REGEX MATCH "Collected : ([0-9]+)" _ "${counted}")
 set(total ${CMAKE_MATCH_1})
 string(REGEX MATCH "in ([0-9]+) frames" _ "${run}")
 set(frames ${CMAKE_MATCH_1})
-string(REGEX MATCH "physics steps +([0-9]+)\n[^\n]*\n?$" _ "${run}")
-set(steps ${CMAKE_MATCH_1})
+# The last progress line holds the run's count.
+string(REGEX MATCHALL "physics steps +[0-9]+" counts "${run}")
+list(POP_BACK counts last)
+string(REGEX MATCH "[0-9]+" steps "${last}")
 
 # Inclusive counts of the two parts of a fixed step.
 execute_process(COMMAND ${ANNOTATE} --inclusive=yes ${OUT} OUTPUT_VARIABLE annotated ERROR_QUIET)
