@@ -58,7 +58,7 @@ public:
     static bool Overrides(const SceneComponent& component, ContactHook hook) {
         return (component.hooks_ & ContactHookBit(hook)) != 0;
     }
-    // Whether a component of the object's type overrides the hook, enabled or not.
+    // Whether the type of any of the object's components overrides the hook, enabled or not.
     static bool AnyOverrides(const SceneObject& object, ContactHook hook);
     // The same for a contact's collider object and, when its body sits on another, that one.
     static bool AnyOverrides(const SceneObject& colliderObject, const SceneObject* bodyObject,
