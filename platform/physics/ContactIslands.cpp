@@ -1,6 +1,8 @@
 #include "platform/physics/ContactIslands.h"
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAlignedAllocator.h>
+#include <LinearMath/btQuickprof.h>
 
 #include <new>
 
@@ -39,6 +41,24 @@ IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadp
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     m_islandManager = new (btAlignedAlloc(sizeof(ContactIslands), 16)) ContactIslands();
+}
+
+void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
+    BT_PROFILE("predictUnconstraintMotion");
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) {
+            continue;
+        }
+        // Checked rather than assumed: a velocity set without waking the body is damped as
+        // Bullet would.
+        if (body.getActivationState() == ISLAND_SLEEPING && body.getLinearVelocity().isZero() &&
+            body.getAngularVelocity().isZero()) {
+            continue;
+        }
+        body.applyDamping(timeStep);
+        body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
 }
 
 }  // namespace Platform

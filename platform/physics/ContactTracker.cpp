@@ -288,17 +288,11 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::DeliverTrigger(Phase phase, Collider& first, Collider& second) {
-    ContactHooks::Trigger hook = ContactHooks::kTriggerEnter;
-    const char* name = "OnTriggerEnter";
-    if (phase == Phase::Stay) {
-        hook = ContactHooks::kTriggerStay;
-        name = "OnTriggerStay";
-    } else if (phase == Phase::Exit) {
-        hook = ContactHooks::kTriggerExit;
-        name = "OnTriggerExit";
-    }
-    CallContactHook(first.GetSceneObject(), BodyObject(first), hook, second, name);
-    CallContactHook(second.GetSceneObject(), BodyObject(second), hook, first, name);
+    const ContactHooks::Trigger& hook = phase == Phase::Enter  ? ContactHooks::kTriggerEnter
+                                        : phase == Phase::Stay ? ContactHooks::kTriggerStay
+                                                               : ContactHooks::kTriggerExit;
+    CallContactHook(first.GetSceneObject(), BodyObject(first), hook, second);
+    CallContactHook(second.GetSceneObject(), BodyObject(second), hook, first);
 }
 
 void ContactTracker::DeliverCollision(const Change& change, Collider& first,
@@ -315,6 +309,15 @@ void ContactTracker::DeliverCollision(const Change& change, Collider& first,
 void ContactTracker::DeliverCollisionTo(Phase phase, Collider& receiver, Collider& other,
                                         Vec3 relativeVelocity, const Touching* data,
                                         bool receiverIsFirst) const {
+    const ContactHooks::Contact& hook = phase == Phase::Enter  ? ContactHooks::kCollisionEnter
+                                        : phase == Phase::Stay ? ContactHooks::kCollisionStay
+                                                               : ContactHooks::kCollisionExit;
+    SceneObject& colliderObject = receiver.GetSceneObject();
+    SceneObject* bodyObject = BodyObject(receiver);
+    // Most objects hear no contact at all; they are not worth the collision's points.
+    if (!ContactHooks::AnyOverrides(colliderObject, bodyObject, hook.hook)) {
+        return;
+    }
     Collision collision(other, relativeVelocity);
     if (data != nullptr) {
         for (int32_t i = 0; i < data->pointCount; ++i) {
@@ -325,17 +328,8 @@ void ContactTracker::DeliverCollisionTo(Phase phase, Collider& receiver, Collide
             collision.AddContact(point);
         }
     }
-    ContactHooks::Contact hook = ContactHooks::kCollisionEnter;
-    const char* name = "OnCollisionEnter";
-    if (phase == Phase::Stay) {
-        hook = ContactHooks::kCollisionStay;
-        name = "OnCollisionStay";
-    } else if (phase == Phase::Exit) {
-        hook = ContactHooks::kCollisionExit;
-        name = "OnCollisionExit";
-    }
     const Collision& view = collision;
-    CallContactHook(receiver.GetSceneObject(), BodyObject(receiver), hook, view, name);
+    CallContactHook(colliderObject, bodyObject, hook, view);
 }
 
 }  // namespace Platform

@@ -31,33 +31,32 @@ Vec2 VelocityOf(const Collider2D& collider) {
 
 void DeliverTrigger(bool enter, Collider2D& receiver, Collider2D& other) {
     CallContactHook(receiver.GetSceneObject(), BodyObject(receiver),
-                    enter ? ContactHooks::kTriggerEnter2D : ContactHooks::kTriggerExit2D, other,
-                    enter ? "OnTriggerEnter2D" : "OnTriggerExit2D");
+                    enter ? ContactHooks::kTriggerEnter2D : ContactHooks::kTriggerExit2D, other);
 }
 
-struct CollisionHook {
-    ContactHooks::Contact2D hook;
-    const char* name;
-    // An exit has no contact point left.
-    bool hasContact;
-};
-
 // By phase: enter, stay, exit.
-constexpr CollisionHook kCollisionHooks[] = {
-    {ContactHooks::kCollisionEnter2D, "OnCollisionEnter2D", true},
-    {ContactHooks::kCollisionStay2D, "OnCollisionStay2D", true},
-    {ContactHooks::kCollisionExit2D, "OnCollisionExit2D", false},
+constexpr const ContactHooks::Contact2D* kCollisionHooks[] = {
+    &ContactHooks::kCollisionEnter2D,
+    &ContactHooks::kCollisionStay2D,
+    &ContactHooks::kCollisionExit2D,
 };
 
-void DeliverCollision(const CollisionHook& hook, Collider2D& receiver, Collider2D& other) {
+void DeliverCollision(const ContactHooks::Contact2D& hook, Collider2D& receiver,
+                      Collider2D& other) {
+    SceneObject& colliderObject = receiver.GetSceneObject();
+    SceneObject* bodyObject = BodyObject(receiver);
+    if (!ContactHooks::AnyOverrides(colliderObject, bodyObject, hook.hook)) {
+        return;
+    }
     Collision2D collision(other, VelocityOf(other) - VelocityOf(receiver));
-    if (hook.hasContact) {
+    // An exit has no contact point left.
+    if (hook.hook != ContactHook::CollisionExit2D) {
         const Vec2 at = Place(receiver).centre;
         const Vec2 from = Place(other).centre;
         collision.SetContact({(at + from) * 0.5F, (at - from).Normalized()});
     }
     const Collision2D& view = collision;
-    CallContactHook(receiver.GetSceneObject(), BodyObject(receiver), hook.hook, view, hook.name);
+    CallContactHook(colliderObject, bodyObject, hook, view);
 }
 
 }  // namespace
@@ -181,7 +180,8 @@ void Physics2DWorld::Deliver() {
             DeliverTrigger(enter, *first, *second);
             DeliverTrigger(enter, *second, *first);
         } else {
-            const CollisionHook& hook = kCollisionHooks[static_cast<size_t>(change.phase)];
+            const ContactHooks::Contact2D& hook =
+                *kCollisionHooks[static_cast<size_t>(change.phase)];
             DeliverCollision(hook, *first, *second);
             DeliverCollision(hook, *second, *first);
         }

@@ -150,7 +150,7 @@ void Lifecycle::RefreshComponent(SceneComponent& c) {
         c.created_ = true;
         // A component is called only the update hooks its type has: most have none of them.
         for (size_t h = 0; h < kUpdateHookCount; ++h) {
-            if ((c.updateHooks_ & UpdateHookBit(static_cast<UpdateHook>(h))) != 0) {
+            if ((c.hooks_ & UpdateHookBit(static_cast<UpdateHook>(h))) != 0) {
                 c.hookIndex_[h] = static_cast<uint32_t>(s.hooked[h].size());
                 s.hooked[h].push_back(&c);
             }

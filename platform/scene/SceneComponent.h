@@ -27,6 +27,27 @@ constexpr uint32_t UpdateHookBit(UpdateHook hook) {
     return uint32_t{1} << static_cast<uint32_t>(hook);
 }
 
+// The hooks called for contacts after each physics step. Delivery passes over the components
+// whose type does not override the hook at hand.
+enum class ContactHook : uint8_t {
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter2D,
+    TriggerExit2D,
+    CollisionEnter2D,
+    CollisionStay2D,
+    CollisionExit2D,
+};
+
+// A type's traits hold the contact hooks' bits above the update hooks' ones.
+constexpr uint32_t ContactHookBit(ContactHook hook) {
+    return uint32_t{1} << (kUpdateHookCount + static_cast<uint32_t>(hook));
+}
+
 // Base of every per-object component. The platform calls the hooks below at fixed moments:
 //   Awake        on creation: when added to an object active in the hierarchy, otherwise at the
 //                object's first activation; loaded and cloned trees run it after the whole tree
@@ -49,7 +70,7 @@ constexpr uint32_t UpdateHookBit(UpdateHook hook) {
 class SceneComponent : public Object {
 public:
     VORK_REFLECT_OBJECT(SceneComponent, ::Platform::Object)
-    // Every component type's TypeInfo records the update hooks it overrides.
+    // Every component type's TypeInfo records the update and contact hooks it overrides.
     using TraitsRoot = SceneComponent;
 
     SceneComponent() = default;
@@ -97,6 +118,7 @@ protected:
     virtual void OnTransformParentChanged() {}
 
 private:
+    friend class ContactHooks;
     friend class Lifecycle;
     friend class SceneObject;
     friend class RoutineScheduler;
@@ -106,8 +128,8 @@ private:
     std::array<uint32_t, kUpdateHookCount> hookIndex_{};
     uint32_t startIndex_ = 0;
     uint32_t runningRoutines_ = 0;
-    // UpdateHookBit of every update hook the component's type overrides.
-    uint32_t updateHooks_ = 0;
+    // UpdateHookBit and ContactHookBit of every hook the component's type overrides.
+    uint32_t hooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool enableDelivered_ = false;
@@ -118,18 +140,43 @@ private:
     bool destroying_ = false;
 };
 
-// The update hooks T overrides, itself or through a base: a hook nobody overrides still has the
-// type of SceneComponent's own.
+namespace Detail {
+
+template <class Hook>
+struct HookOwner;
+template <class Owner, class... Args>
+struct HookOwner<void (Owner::*)(Args...)> {
+    using Type = Owner;
+};
+
+}  // namespace Detail
+
+// The hooks T overrides, itself or through a base: a hook nobody overrides is still a member of
+// SceneComponent.
 template <class T>
 struct DerivedTraits<SceneComponent, T> {
     template <class Hook>
-    static constexpr uint32_t BitIfOverridden(Hook, UpdateHook hook) {
-        return std::is_same_v<Hook, void (SceneComponent::*)()> ? 0 : UpdateHookBit(hook);
+    static constexpr uint32_t BitIfOverridden(Hook, uint32_t bit) {
+        return std::is_same_v<typename Detail::HookOwner<Hook>::Type, SceneComponent> ? 0 : bit;
     }
     static constexpr uint32_t Value() {
-        return BitIfOverridden(&T::FixedUpdate, UpdateHook::FixedUpdate) |
-               BitIfOverridden(&T::Update, UpdateHook::Update) |
-               BitIfOverridden(&T::LateUpdate, UpdateHook::LateUpdate);
+        return BitIfOverridden(&T::FixedUpdate, UpdateHookBit(UpdateHook::FixedUpdate)) |
+               BitIfOverridden(&T::Update, UpdateHookBit(UpdateHook::Update)) |
+               BitIfOverridden(&T::LateUpdate, UpdateHookBit(UpdateHook::LateUpdate)) |
+               BitIfOverridden(&T::OnTriggerEnter, ContactHookBit(ContactHook::TriggerEnter)) |
+               BitIfOverridden(&T::OnTriggerStay, ContactHookBit(ContactHook::TriggerStay)) |
+               BitIfOverridden(&T::OnTriggerExit, ContactHookBit(ContactHook::TriggerExit)) |
+               BitIfOverridden(&T::OnCollisionEnter, ContactHookBit(ContactHook::CollisionEnter)) |
+               BitIfOverridden(&T::OnCollisionStay, ContactHookBit(ContactHook::CollisionStay)) |
+               BitIfOverridden(&T::OnCollisionExit, ContactHookBit(ContactHook::CollisionExit)) |
+               BitIfOverridden(&T::OnTriggerEnter2D, ContactHookBit(ContactHook::TriggerEnter2D)) |
+               BitIfOverridden(&T::OnTriggerExit2D, ContactHookBit(ContactHook::TriggerExit2D)) |
+               BitIfOverridden(&T::OnCollisionEnter2D,
+                               ContactHookBit(ContactHook::CollisionEnter2D)) |
+               BitIfOverridden(&T::OnCollisionStay2D,
+                               ContactHookBit(ContactHook::CollisionStay2D)) |
+               BitIfOverridden(&T::OnCollisionExit2D,
+                               ContactHookBit(ContactHook::CollisionExit2D));
     }
 };
 

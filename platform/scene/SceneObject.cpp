@@ -67,13 +67,13 @@ SceneComponent& SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 SceneComponent& SceneObject::Attach(std::unique_ptr<SceneComponent> component,
-                                    uint32_t updateHooks) {
+                                    uint32_t hooks) {
     if (destroying_) {
         throw InvalidOperationException("Cannot add a component to '" + Name() +
                                         "' while it is destroyed");
     }
     component->owner_ = this;
-    component->updateHooks_ = updateHooks;
+    component->hooks_ = hooks;
     SceneComponent& added = *component;
     components_.push_back(std::move(component));
     Lifecycle::RefreshComponent(added);

@@ -79,8 +79,8 @@ private:
     friend class SceneManager;
 
     explicit SceneObject(std::string name);
-    // updateHooks: those the component's type overrides.
-    SceneComponent& Attach(std::unique_ptr<SceneComponent> component, uint32_t updateHooks);
+    // hooks: the bits of those the component's type overrides.
+    SceneComponent& Attach(std::unique_ptr<SceneComponent> component, uint32_t hooks);
 
     std::vector<std::unique_ptr<SceneComponent>> components_;
     Transform* transform_ = nullptr;

@@ -67,7 +67,7 @@ protected:
         ArmProbe(*source);
         const Platform::Collision collision(other, Vec3{});
         Platform::CallContactHook(body->GetSceneObject(), Platform::ContactHooks::kCollisionEnter,
-                                  collision, "OnCollisionEnter");
+                                  collision);
         return Played(*source);
     }
 

@@ -190,6 +190,45 @@ TEST_F(RigidbodyTest, ASleepingBodyHitByAnotherWakesAndIsPushed) {
     EXPECT_TRUE(thrown.IsSleeping());
 }
 
+// The step passes over sleepers: one on a pillar keeps its exact pose while bodies beside it
+// move, and still wakes when hit and falls off.
+TEST_F(RigidbodyTest, ASleeperBesideMovingBodiesStaysPutUntilHitThenFalls) {
+    Floor();
+    StaticBox("Pillar", {0.0F, 1.0F, 0.0F}, {1.0F, 2.0F, 1.0F});
+    Rigidbody& sleeper = DynamicBox("Sleeper", {0.0F, 2.5F, 0.0F});
+    Rigidbody& spinner = DynamicBox("Spinner", {4.0F, 0.5F, 0.0F});
+    Frames(120);
+    ASSERT_TRUE(sleeper.IsSleeping());
+    const Vec3 position = sleeper.GetTransform().Position();
+    const Quat rotation = sleeper.GetTransform().Rotation();
+
+    Rigidbody& faller = DynamicBox("Faller", {-4.0F, 3.0F, 0.0F});
+    for (int frame = 0; frame < 60; ++frame) {
+        spinner.AngularVelocity({0.0F, 3.0F, 0.0F});
+        Frame();
+    }
+    EXPECT_FALSE(spinner.IsSleeping());
+    EXPECT_LT(faller.GetTransform().Position().y, 1.0F);
+    EXPECT_TRUE(sleeper.IsSleeping());
+    const Vec3 kept = sleeper.GetTransform().Position();
+    const Quat keptRotation = sleeper.GetTransform().Rotation();
+    EXPECT_EQ(kept.x, position.x);
+    EXPECT_EQ(kept.y, position.y);
+    EXPECT_EQ(kept.z, position.z);
+    EXPECT_EQ(keptRotation.x, rotation.x);
+    EXPECT_EQ(keptRotation.y, rotation.y);
+    EXPECT_EQ(keptRotation.z, rotation.z);
+    EXPECT_EQ(keptRotation.w, rotation.w);
+
+    Rigidbody& ball = DynamicSphere("Ball", {-3.0F, 2.5F, 0.0F}, 0.3F);
+    ball.UseGravity(false);
+    ball.Velocity({15.0F, 0.0F, 0.0F});
+    Frames(60);
+    EXPECT_FALSE(sleeper.IsSleeping());
+    // Below the pillar's top, off its side.
+    EXPECT_LT(sleeper.GetTransform().Position().y, 1.5F);
+}
+
 TEST_F(RigidbodyTest, KinematicAndCollisionFlagsChangeWhileRunning) {
     Floor();
     Rigidbody& plank = DynamicBox("Plank", {0.0F, 3.0F, 0.0F});
