@@ -10,6 +10,8 @@
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletMemory.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/ContactIslands.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/Physics.h"
@@ -85,7 +87,8 @@ struct OurStepScene {
     }
 };
 
-// The same scene built on Bullet directly, set up as our world sets it up.
+// The same scene built on Bullet directly, set up as our world sets it up (its islands and
+// solver passes included).
 struct BulletStepScene {
     static constexpr int kBodies = kBoxes + kCapsules;
     btDefaultCollisionConfiguration configuration{[] {
@@ -97,7 +100,7 @@ struct BulletStepScene {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Platform::IslandWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btBoxShape floorShape{btVector3(200.0F, 0.5F, 200.0F)};
     btBoxShape boxShape{btVector3(0.5F, 0.5F, 0.5F)};
     btCapsuleShape capsuleShape{0.5F, 1.0F};
@@ -108,6 +111,8 @@ struct BulletStepScene {
     BulletStepScene() {
         dispatcher.setDispatcherFlags(0);
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = Platform::BulletScene::kSolverIterations;
+        gDeactivationTime = Platform::BulletScene::kDeactivationTime;
         world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
         floor.setCollisionShape(&floorShape);
         floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0.0F, -0.5F, 0.0F}));

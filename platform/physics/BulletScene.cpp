@@ -9,12 +9,6 @@ namespace {
 // Contact manifolds and pair algorithms come from pools; beyond them Bullet allocates.
 constexpr int kManifoldPoolSize = 8192;
 constexpr int kAlgorithmPoolSize = 8192;
-// Seconds an island's bodies stay slow before it sleeps; Bullet's own 2 keeps settled rubble
-// simulated long after it has stopped to the eye.
-constexpr float kDeactivationTime = 0.5F;
-// Bullet's own 10 solver passes buy nothing a pile of rubble on flat ground shows; each pass
-// costs as much as the contacts of every awake body.
-constexpr int kSolverIterations = 6;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;

@@ -20,6 +20,13 @@ namespace Platform {
 // the steady state does not allocate.
 class BulletScene {
 public:
+    // Bullet's own 10 solver passes buy nothing a pile of rubble on flat ground shows; each
+    // pass costs as much as the contacts of every awake body.
+    static constexpr int kSolverIterations = 6;
+    // Seconds an island's bodies stay slow before it sleeps; Bullet's own 2 keeps settled
+    // rubble simulated long after it has stopped to the eye.
+    static constexpr float kDeactivationTime = 0.5F;
+
     BulletScene();
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
