@@ -42,12 +42,12 @@ void ApplyMoves(BulletScene& scene, std::vector<BodyRecord*>& moving) {
 }
 
 int PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies,
-                  float deltaTime) {
+                  bool layersChanged, float deltaTime) {
     float steps = 1.0F;
     // One pass over the bodies, as their records and Bullet bodies are cold by now.
     for (const auto& record : bodies) {
         BodyRecord& body = *record;
-        if (body.object->Layer() != body.tag.layer) {
+        if (layersChanged && body.object->Layer() != body.tag.layer) {
             TakeOut(scene, body);
             ApplyBodyProperties(body);
             PutIn(scene, body);

@@ -60,30 +60,38 @@ struct ColliderRecord {
     CollisionTag tag;
 };
 
-// The world's side of a registered Rigidbody.
+// The world's side of a registered Rigidbody. What the passes over every body around each step
+// read comes first, together, so those passes touch little more than one cache line a body.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
     // The body's object, whose layer is polled every step.
     const SceneObject* object = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    // Before the step's contacts were resolved: what a collision reports.
+    Vec3 stepStartVelocity;
+    // A dynamic body of several solids, which Bullet's swept test does not cover: the half of
+    // its thinnest part, which a step may not move it by more than (sub-steps); 0 otherwise.
+    float subStepReach = 0.0F;
+    // The shape needs rebuilding.
+    bool dirty = true;
+    bool inWorld = false;
+    bool kinematic = false;
+    // What the step's move changed, for the Transform afterwards.
+    bool positionMoved = false;
+    bool rotationMoved = false;
+    // Awake after the last step: the step that puts it to sleep still moved it.
+    bool wasAwake = false;
     uint32_t id = 0;
     size_t index = 0;
     // Attached colliders in attachment order.
     std::vector<ColliderRecord*> colliders;
     // The solid ones as built, in the compound's part order.
     std::vector<ColliderRecord*> solids;
-    std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     // Bullet's frame (the centre of mass) in the body's frame (its object's unscaled pose).
     btTransform centerOfMass = btTransform::getIdentity();
     // The centre of mass is the object's own pose (one collider, centred): no conversions.
     bool centeredMass = true;
-    // The shape needs rebuilding.
-    bool dirty = true;
-    bool inWorld = false;
-    bool kinematic = false;
-    // A dynamic body of several solids, which Bullet's swept test does not cover: the half of
-    // its thinnest part, which a step may not move it by more than (sub-steps); 0 otherwise.
-    float subStepReach = 0.0F;
     uint32_t seenTransformCount = 0;
     // Asked for by MovePosition and MoveRotation, applied at the next step; queued while
     // either is set.
@@ -95,13 +103,6 @@ struct BodyRecord {
     // needs nothing read back from Bullet and the Transform gets exactly what was asked for.
     Vec3 posePosition;
     Quat poseRotation;
-    // What the step's move changed, for the Transform afterwards.
-    bool positionMoved = false;
-    bool rotationMoved = false;
-    // Awake after the last step: the step that puts it to sleep still moved it.
-    bool wasAwake = false;
-    // Before the step's contacts were resolved: what a collision reports.
-    Vec3 stepStartVelocity;
     // The motion the component carried while out of the world, given to a new Bullet body.
     Vec3 startVelocity;
     Vec3 startAngularVelocity;

@@ -364,7 +364,10 @@ void PhysicsWorld::Step(float deltaTime) {
     stepping_ = true;
     Flush();
     ApplyMoves(scene_, moving_);
-    const int subSteps = PrepareBodies(scene_, bodies_, deltaTime);
+    // Layers are polled only after some object's layer was written.
+    const bool layersChanged = SceneObject::LayerChangeCount() != seenLayerChanges_;
+    seenLayerChanges_ = SceneObject::LayerChangeCount();
+    const int subSteps = PrepareBodies(scene_, bodies_, layersChanged, deltaTime);
     if (ownedStale_) {
         owned_.clear();
         for (auto& c : colliders_) {
@@ -374,7 +377,9 @@ void PhysicsWorld::Step(float deltaTime) {
         }
         ownedStale_ = false;
     }
-    ApplyColliderLayers(scene_, owned_);
+    if (layersChanged) {
+        ApplyColliderLayers(scene_, owned_);
+    }
     if (triggers_ > 0) {
         contacts_.ForgetTriggerPoints(scene_.Dispatcher());
     }

@@ -90,6 +90,7 @@ private:
     // Colliders in the world that are triggers; without any, trigger upkeep is skipped.
     size_t triggers_ = 0;
     uint64_t seenEpoch_ = ~uint64_t{0};
+    uint64_t seenLayerChanges_ = ~uint64_t{0};
     bool pending_ = false;
     bool stepping_ = false;
 };

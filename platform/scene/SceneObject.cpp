@@ -51,6 +51,7 @@ void SceneObject::Layer(int32_t layer) {
                                           std::to_string(kLayerCount - 1));
     }
     layer_ = layer;
+    ++layerChangeCount_;
 }
 
 SceneComponent& SceneObject::AddComponent(const TypeInfo& type) {

@@ -35,6 +35,9 @@ public:
 
     int32_t Layer() const { return layer_; }
     void Layer(int32_t layer);
+    // Grows with every layer write on any object, so a poll of layers can be skipped while it
+    // stands still.
+    static uint64_t LayerChangeCount() { return layerChangeCount_; }
 
     Transform& GetTransform() const { return *transform_; }
     // The scene of the object's root; nullptr only while the object is being torn down.
@@ -93,6 +96,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
     bool destroying_ = false;
+    static inline uint64_t layerChangeCount_ = 0;
 };
 
 // How messages name an object: 'Name', and the content file it came from when it has one.

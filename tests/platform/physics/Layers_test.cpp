@@ -51,6 +51,30 @@ TEST_F(LayersTest, AnObjectMovedToAnIgnoredLayerStopsTouching) {
     EXPECT_LT(crate.GetTransform().Position().y, -1.0F);
 }
 
+// Layers are looked at again only once some layer was written; a write after quiet steps, on
+// the body's object or on a static collider's, still takes effect at the next step.
+TEST_F(LayersTest, ALayerWrittenAfterQuietStepsTakesEffect) {
+    for (const bool onFloor : {false, true}) {
+        Platform::RunState::Reset();
+        Platform::Time::FixedDeltaTime(kStep);
+        Physics::IgnoreLayerCollision(kGround, kGhost);
+        BoxCollider& floor = Floor(onFloor ? 0 : kGround);
+        Rigidbody& crate =
+            DynamicBox("Crate", {0.0F, 0.5F, 0.0F}, Vec3::One(), onFloor ? kGhost : 0);
+        Frames(60);
+        ASSERT_NEAR(crate.GetTransform().Position().y, 0.5F, 0.02F) << onFloor;
+
+        if (onFloor) {
+            floor.GetSceneObject().Layer(kGround);
+        } else {
+            crate.GetSceneObject().Layer(kGhost);
+        }
+        crate.WakeUp();
+        Frames(60);
+        EXPECT_LT(crate.GetTransform().Position().y, -1.0F) << onFloor;
+    }
+}
+
 // Ghosts touch only the ground layer 0, so they pass through each other and layer 5; the
 // later entry lets layer 8 touch everything, ghosts included.
 TEST_F(LayersTest, AuthoredLayersTouchWhatTheyListAndTheLaterEntryWins) {
