@@ -13,9 +13,9 @@ namespace Platform {
 // Before the step: the moves asked for since the last one; empties the list.
 void ApplyMoves(BulletScene& scene, std::vector<BodyRecord*>& moving);
 // Before the step: bodies whose object changed layer are paired anew (looked for only when
-// layersChanged), and every body's velocity is noted for the contacts. Returns the sub-steps the step of deltaTime needs so that no body
-// of several solids moves by more than the half of its thinnest part in one (1 to
-// kMaxSubSteps).
+// layersChanged), and every body's velocity is noted for the contacts. Returns the sub-steps
+// the step of deltaTime needs so that no body of several solids moves by more than the half of
+// its thinnest part in one (1 to kMaxSubSteps).
 int PrepareBodies(BulletScene& scene, const std::vector<std::unique_ptr<BodyRecord>>& bodies,
                   bool layersChanged, float deltaTime);
 

@@ -40,7 +40,7 @@ struct CollisionTag {
 // The world's side of a registered collider.
 struct ColliderRecord {
     Collider* collider = nullptr;
-    // The collider's object, whose layer is polled every step.
+    // The collider's object, whose layer is polled after layer writes.
     const SceneObject* object = nullptr;
     BodyRecord* body = nullptr;
     // Registration order within the world: contacts are reported in this order.
@@ -64,7 +64,7 @@ struct ColliderRecord {
 // read comes first, together, so those passes touch little more than one cache line a body.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
-    // The body's object, whose layer is polled every step.
+    // The body's object, whose layer is polled after layer writes.
     const SceneObject* object = nullptr;
     std::unique_ptr<btRigidBody> body;
     // Before the step's contacts were resolved: what a collision reports.
