@@ -14,8 +14,8 @@ namespace Platform {
 // reflection registry (types register once), the generations of object and routine handles
 // (counted for the process, so a handle kept from an earlier run reads none), the log's sink,
 // the audio output (a device or recording stays open; the run's voices, clip copies and
-// listener go with its part), the host's network reachability and the transforms' change
-// counter (it only ever tells "changed since").
+// listener go with its part), the host's network reachability and the change counters of
+// transforms and of objects' layers (they only ever tell "changed since").
 class RunState {
 public:
     // The run's part of type T, default-made on first use and kept until the reset. Each type
