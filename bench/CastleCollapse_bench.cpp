@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/HeadlessRun.h"
+#include "bench/MenuStart.h"
 #include "app/Setup.h"
 #include "bench/support/AllocationCounter.h"
 #include "framework/units/HealthComponent.h"
@@ -14,17 +15,14 @@
 #include "game/castle/CastleDestroyer.h"
 #include "game/castle/Door.h"
 #include "game/locations/LocationManager.h"
-#include "game/ui/SelectLevelButton.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Random.h"
 #include "platform/scene/HeadlessDriver.h"
 #include "platform/scene/RunState.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Clicks.h"
 #include "tests/support/content/FindObject.h"
 
 namespace {
@@ -136,15 +134,10 @@ constexpr int kAfterTheFall = 60 * 30;
 // that takes a click is clicked twice a second, until the castle's last stand. None when the
 // castle outlasts the siege.
 std::unique_ptr<App::HeadlessRun> LastStand(VORKEngine::HealthComponent*& castle) {
-    App::RegisterAllTypes();
-    std::unique_ptr<App::HeadlessRun> run = App::HeadlessRun::Start(App::Options{});
+    std::unique_ptr<App::HeadlessRun> run = Bench::StartAtTheFirstLocation();
     if (!run) {
         return nullptr;
     }
-    run->RunFrame();
-    // The game opens on its menu; the player picks the first location.
-    Platform::Clicks::Click(*Platform::SceneManager::FindFirstComponent<SelectLevelButton>()
-                                 ->GetComponent<Platform::Button>());
     castle = LocationManager::Instance()
                  .Current()
                  ->Castle()

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "app/HeadlessRun.h"
-#include "app/Setup.h"
+#include "bench/MenuStart.h"
 #include "bench/support/AllocationCounter.h"
-#include "game/ui/SelectLevelButton.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Clicks.h"
 
 namespace {
 
@@ -16,16 +13,11 @@ constexpr int kWarmUpFrames = 120;
 // A headless frame of the authored main scene, run by the app's own headless run: what the
 // whole game costs per frame in `siege --headless`, and whether its steady state allocates.
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
-    App::RegisterAllTypes();
-    const std::unique_ptr<App::HeadlessRun> run = App::HeadlessRun::Start(App::Options{});
+    const std::unique_ptr<App::HeadlessRun> run = Bench::StartAtTheFirstLocation();
     if (!run) {
         state.SkipWithError("the main scene did not load");
         return;
     }
-    // The game opens on its menu; the player picks the first location.
-    run->RunFrame();
-    Platform::Clicks::Click(*Platform::SceneManager::FindFirstComponent<SelectLevelButton>()
-                                 ->GetComponent<Platform::Button>());
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         run->RunFrame();
     }
